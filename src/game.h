@@ -1,0 +1,48 @@
+// The rules engine and the computer player: board, move generation, making moves,
+// the end of the game, evaluation and the fixed-depth search.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace game {
+
+// Cells 1..32 are the dark squares; cell 0 is never read. Codes: 0 empty, 1 White man,
+// 2 White king, -1 Black man, -2 Black king.
+using TBoard = std::array<std::int32_t, 33>;
+
+// Kind: 1 step, 2 jump, 3 crowning step, 4 crowning jump. All zero: no move.
+struct TMove {
+    std::int32_t FromSq = 0;
+    std::int32_t ToSq = 0;
+    std::int32_t Kind = 0;
+    bool operator==(const TMove&) const = default;
+};
+
+// Moves stand in records 1..count; the count is kept by the caller.
+using TMoveList = std::array<TMove, 49>;
+
+extern std::uint32_t RandomSeed;
+
+std::int32_t Sign(std::int32_t value);
+void CoordsToSquare(std::int32_t column, std::int32_t row, std::int32_t& square);
+void SquareToCoords(std::int32_t square, std::int32_t& column, std::int32_t& row);
+void NewGame(TBoard& board, std::int32_t& side);
+void ClearMoves(TMoveList& moves);
+void FindMoves(std::int32_t side, const TBoard& board, TMoveList& moves, std::int32_t& count);
+void MakeMove(TMove move, TBoard& board, std::int32_t& side);
+void CheckGameOver(const TBoard& board, std::int32_t count, std::int32_t& result);
+double NextRandom();
+double Evaluate(TBoard board);
+TMove ChooseMove(TBoard board, std::int32_t side, std::int32_t depth);
+double RateMove(TBoard board, std::int32_t side, TMove move, std::int32_t depth);
+double LookAhead(TBoard board, std::int32_t side, std::int32_t depth);
+
+// The host's message pump, called once at the end of every ChooseMove so that a window
+// stays alive while the computer thinks. Returning false stops the running search: it
+// unwinds without further evaluations, and the move it returns is then only known to be
+// one of the listed moves. With no hook installed the search never stops early.
+using TMessageHook = bool (*)();
+void SetMessageHook(TMessageHook hook);
+
+}  // namespace game

@@ -1,0 +1,79 @@
+// Applying a move, the continued-capture test and the result of a game that cannot go on.
+#include "game.h"
+
+namespace game {
+namespace {
+
+std::int32_t JumpedSquare(const TMove& move) {
+    std::int32_t fromColumn = 0;
+    std::int32_t fromRow = 0;
+    std::int32_t toColumn = 0;
+    std::int32_t toRow = 0;
+    SquareToCoords(move.FromSq, fromColumn, fromRow);
+    SquareToCoords(move.ToSq, toColumn, toRow);
+    std::int32_t over = 0;
+    CoordsToSquare((fromColumn + toColumn) / 2, (fromRow + toRow) / 2, over);
+    return over;
+}
+
+// Whether the piece that has just landed on `square` can capture again.
+bool CanContinue(const TBoard& board, std::int32_t side, std::int32_t square) {
+    TMoveList scratch;
+    std::int32_t count = 0;
+    FindMoves(side, board, scratch, count);
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const TMove& m = scratch[i];
+        if (m.FromSq == square && (m.Kind == 2 || m.Kind == 4)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void MakeMove(TMove move, TBoard& board, std::int32_t& side) {
+    switch (move.Kind) {
+        case 1:
+            board[move.ToSq] = board[move.FromSq];
+            board[move.FromSq] = 0;
+            side = -side;
+            break;
+        case 2:
+            board[move.ToSq] = board[move.FromSq];
+            board[move.FromSq] = 0;
+            board[JumpedSquare(move)] = 0;
+            if (!CanContinue(board, side, move.ToSq)) side = -side;
+            break;
+        case 3:
+            board[move.ToSq] = 2 * board[move.FromSq];
+            board[move.FromSq] = 0;
+            side = -side;
+            break;
+        case 4:
+            board[move.ToSq] = 2 * board[move.FromSq];
+            board[move.FromSq] = 0;
+            board[JumpedSquare(move)] = 0;
+            side = -side;
+            break;
+        default:
+            break;
+    }
+}
+
+void CheckGameOver(const TBoard& board, std::int32_t count, std::int32_t& result) {
+    if (count != 0) return;
+    std::int32_t white = 0;
+    std::int32_t black = 0;
+    for (std::int32_t sq = 1; sq <= 32; ++sq) {
+        if (board[sq] > 0) ++white;
+        if (board[sq] < 0) ++black;
+    }
+    if (black == 0) {
+        result = 1;
+    } else if (white == 0) {
+        result = 2;
+    } else {
+        result = 3;
+    }
+}
+
+}  // namespace game

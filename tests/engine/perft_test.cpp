@@ -1,0 +1,66 @@
+// Perft for English checkers from the start position, counting a whole turn (every jump of
+// one piece) as one move, with the continuation restricted to the piece that has just
+// jumped. The figures are the published ones for the standard game; they check the
+// generator against a source independent of this program.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "game.h"
+
+namespace {
+
+using game::TBoard;
+using game::TMove;
+using game::TMoveList;
+
+std::uint64_t Perft(const TBoard& board, std::int32_t side, int depth);
+
+// Finishes a turn whose last jump landed on `square`, then counts the positions below it.
+std::uint64_t ContinueJumps(const TBoard& board, std::int32_t side, std::int32_t square,
+                            int depth) {
+    TMoveList moves;
+    std::int32_t count = 0;
+    game::FindMoves(side, board, moves, count);
+    std::uint64_t nodes = 0;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        if (moves[i].FromSq != square) continue;
+        TBoard next = board;
+        std::int32_t nextSide = side;
+        game::MakeMove(moves[i], next, nextSide);
+        nodes += nextSide == side ? ContinueJumps(next, side, moves[i].ToSq, depth)
+                                  : Perft(next, nextSide, depth - 1);
+    }
+    return nodes;
+}
+
+std::uint64_t Perft(const TBoard& board, std::int32_t side, int depth) {
+    if (depth == 0) return 1;
+    TMoveList moves;
+    std::int32_t count = 0;
+    game::FindMoves(side, board, moves, count);
+    std::uint64_t nodes = 0;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        TBoard next = board;
+        std::int32_t nextSide = side;
+        game::MakeMove(moves[i], next, nextSide);
+        nodes += nextSide == side ? ContinueJumps(next, side, moves[i].ToSq, depth)
+                                  : Perft(next, nextSide, depth - 1);
+    }
+    return nodes;
+}
+
+// Published perft of the 8x8 English game from the initial position, depths 1 to 10.
+constexpr std::uint64_t kPerft[] = {7,     49,     302,    1469,    7361,
+                                    36768, 179740, 845931, 3963680, 18391564};
+
+TEST(Perft, MatchesThePublishedTableFromTheStartPosition) {
+    TBoard board{};
+    std::int32_t side = 0;
+    game::NewGame(board, side);
+    for (int depth = 1; depth <= 10; ++depth) {
+        EXPECT_EQ(Perft(board, side, depth), kPerft[depth - 1]) << "depth " << depth;
+    }
+}
+
+}  // namespace
