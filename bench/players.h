@@ -1,0 +1,23 @@
+// The two implementations of the computer player that the benchmarks time side by side.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "game.h"
+#include "reference.h"
+
+namespace bench {
+
+struct Player {
+    std::string_view name;
+    game::TMove (*choose)(game::TBoard board, std::int32_t side, std::int32_t depth);
+};
+
+inline constexpr std::array kPlayers{
+    Player{"literal", &reference::ChooseMove},
+    Player{"engine", &game::ChooseMove},
+};
+
+}  // namespace bench
