@@ -1,0 +1,84 @@
+// Moving by mouse: from the pointer to a square, the press that selects and highlights, the
+// movement that keeps the moves current and shows the hand cursor, and the release that
+// makes the move and runs the turn cycle.
+#include "application.h"
+#include "intrface.h"
+#include "preferences.h"
+#include "thinking.h"
+
+namespace intrface {
+
+namespace {
+
+constexpr int kCellsAcross = 10;
+
+bool PlayedByComputer(std::int32_t side) {
+    return (side == 1 && preferences::WhitePlayer > 0) ||
+           (side == -1 && preferences::BlackPlayer > 0);
+}
+
+bool MoveStartsAt(std::int32_t square) {
+    for (std::int32_t i = 1; i <= MoveCount; ++i) {
+        if (Moves[i].FromSq == square) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::int32_t PointToSquare(int width, int x, int y) {
+    const int cell = width / kCellsAcross;
+    const int column = x / cell;
+    const int row = (width - y) / cell;
+    const bool onBoard = column >= 1 && column <= 8 && row >= 1 && row <= 8;
+    if (!onBoard || (column + row) % 2 != 0) return kNoSquare;
+    return 4 * row + (column + 1) / 2 - 4;
+}
+
+std::int32_t TfrmMain::SquareAt(int x, int y) const {
+    return PointToSquare(imgBoard->width(), x, y);
+}
+
+// Input that reaches the board while a turn or a search is under way is ignored.
+void TfrmMain::imgBoardMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    if (thinking::Running()) return;
+    MouseIsDown = true;
+    const std::int32_t s = SquareAt(X, Y);
+    Selected.FromSq = kNoSquare;
+    for (std::int32_t i = 1; i <= MoveCount; ++i) {
+        if (Moves[i].FromSq == s) {
+            DrawPiece(Moves[i].ToSq, kHighlight);
+            Selected.FromSq = s;
+        }
+    }
+}
+
+void TfrmMain::imgBoardMouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y) {
+    if (thinking::Running()) return;
+    const std::int32_t s = SquareAt(X, Y);
+    game::FindMoves(SideToMove, Board, Moves, MoveCount);
+    frmMain->setCursor(MoveStartsAt(s) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TfrmMain::imgBoardMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    if (thinking::Running() || !MouseIsDown) return;
+    const std::int32_t s = SquareAt(X, Y);
+    for (std::int32_t i = 1; i <= MoveCount; ++i) {
+        if (Moves[i].FromSq == Selected.FromSq && Moves[i].ToSq == s) {
+            Selected.ToSq = s;
+            Selected.Kind = Moves[i].Kind;
+            game::MakeMove(Selected, Board, SideToMove);
+            game::ClearMoves(Moves);
+            break;
+        }
+    }
+    MouseIsDown = false;
+    DrawBoard(this);
+    game::FindMoves(SideToMove, Board, Moves, MoveCount);
+    game::CheckGameOver(Board, MoveCount, GameResult);
+    if (PlayedByComputer(SideToMove) && GameResult == 0) ComputerTurn();
+    if (GameResult > 0 && !vcl::Terminated()) SayGameOver(GameResult);
+    MouseIsDown = false;
+}
+
+}  // namespace intrface

@@ -1,0 +1,27 @@
+// Quindle: a game of checkers. Creates the windows and runs the event loop until the
+// application is told to terminate.
+#include <QApplication>
+#include <QIcon>
+
+#include "application.h"
+#include "intrface.h"
+#include "startup.h"
+
+int main(int argc, char* argv[]) {
+    // Sizes are pixels, designed for 96 pixels per inch: no scaling to the screen.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quindle.png")));
+
+    startup::CreateForms();
+    int code = 0;
+    if (!vcl::Terminated()) {
+        intrface::frmMain->show();
+        // A newly shown main window takes the focus, with or without a window manager.
+        intrface::frmMain->activateWindow();
+        code = QApplication::exec();
+    }
+    startup::DestroyForms();
+    return code;
+}

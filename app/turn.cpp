@@ -1,0 +1,56 @@
+// The computer's turn within a release, and the game-over question.
+#include "application.h"
+#include "intrface.h"
+#include "messagebox.h"
+#include "preferences.h"
+#include "thinking.h"
+
+namespace intrface {
+
+namespace {
+
+std::int32_t LevelOf(std::int32_t side) {
+    return side == 1 ? preferences::WhitePlayer : preferences::BlackPlayer;
+}
+
+}  // namespace
+
+// Plays the side to move's moves until the move passes to the other side. Game > New during
+// the turn stops it without applying anything and sets up the new game once the search has
+// unwound; termination stops it and leaves the rest to the event loop.
+void TfrmMain::ComputerTurn() {
+    {
+        const thinking::TThinkingScope scope;
+        vcl::ProcessMessages();
+        imgBoard->setEnabled(false);
+        const std::int32_t side = SideToMove;
+        while (SideToMove == side && !thinking::StopRequested()) {
+            const game::TMove move = game::ChooseMove(Board, SideToMove, 2 * LevelOf(side));
+            if (thinking::StopRequested()) break;
+            game::MakeMove(move, Board, SideToMove);
+        }
+    }
+    if (vcl::Terminated()) return;
+    if (thinking::TakeNewGameRequest()) SetUpGame();
+    DrawBoard(this);
+    game::FindMoves(SideToMove, Board, Moves, MoveCount);
+    game::CheckGameOver(Board, MoveCount, GameResult);
+    imgBoard->setEnabled(true);
+}
+
+void TfrmMain::SayGameOver(std::int32_t result) {
+    imgBoard->setEnabled(false);
+    const QString text = result == 1   ? QStringLiteral("White wins. Play again?")
+                         : result == 2 ? QStringLiteral("Black wins. Play again?")
+                                       : QStringLiteral("Draw. Play again?");
+    const int answer = vcl::MessageBox(text, QStringLiteral("Game over"),
+                                       vcl::MB_YESNO | vcl::MB_ICONQUESTION | vcl::MB_DEFBUTTON2);
+    if (answer == vcl::IDYES) {
+        imgBoard->setEnabled(true);
+        FormCreate(this);
+    } else {
+        vcl::Terminate();
+    }
+}
+
+}  // namespace intrface
