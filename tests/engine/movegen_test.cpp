@@ -1,0 +1,156 @@
+// The move generator's lists for named positions, and which records of the caller's list
+// and which variables it writes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game.h"
+#include "rules_oracle.h"
+
+namespace {
+
+using game::TBoard;
+using game::TMove;
+using game::TMoveList;
+using oracle::MakeBoard;
+
+constexpr std::int32_t W = oracle::kWhiteMan;
+constexpr std::int32_t WK = oracle::kWhiteKing;
+constexpr std::int32_t B = oracle::kBlackMan;
+constexpr std::int32_t BK = oracle::kBlackKing;
+constexpr std::int32_t kNoCapture = -1;
+
+struct ListCase {
+    std::string name;
+    TBoard board;
+    std::int32_t side;
+    std::vector<TMove> expected;
+    // Steps found before the first capture: records 0..this are cleared by it.
+    std::int32_t clearedThrough;
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Records that no generation could produce, so any write shows.
+TMoveList Poisoned() {
+    TMoveList list;
+    for (std::int32_t i = 0; i < 49; ++i)
+        list[i] = TMove{100 + i, 200 + i, 9};
+    return list;
+}
+
+class FindMovesCase : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(FindMovesCase, ListsTheMovesInOrderAndWritesOnlyTheRecordsItMay) {
+    const ListCase& c = GetParam();
+    const TMoveList before = Poisoned();
+    for (const std::int32_t cellZero : {0, 1, -1, 2, -2, 1000}) {
+        SCOPED_TRACE("cell 0 holds " + std::to_string(cellZero));
+        TBoard board = c.board;
+        board[0] = cellZero;
+        TMoveList list = before;
+        std::int32_t count = 99;
+        game::FindMoves(c.side, board, list, count);
+        ASSERT_EQ(count, static_cast<std::int32_t>(c.expected.size()));
+        for (std::int32_t i = 1; i <= count; ++i)
+            EXPECT_EQ(list[i], c.expected[i - 1]) << i;
+        for (std::int32_t i = 0; i < 49; ++i) {
+            if (i >= 1 && i <= count) continue;
+            const TMove untouched = i <= c.clearedThrough ? TMove{} : before[i];
+            EXPECT_EQ(list[i], untouched) << "record " << i;
+        }
+        EXPECT_EQ(board[0], cellZero);
+    }
+}
+
+// The independent statement of the rules agrees on each of these, including the steps that a
+// first capture discards.
+TEST_P(FindMovesCase, AgreesWithTheIndependentRules) {
+    const ListCase& c = GetParam();
+    const oracle::Listing listing = oracle::ListMoves(c.board, c.side);
+    EXPECT_EQ(listing.moves, c.expected);
+    EXPECT_EQ(listing.stepsBeforeCapture, c.clearedThrough);
+}
+
+const ListCase kListCases[] = {
+    {"StartWhite",
+     oracle::StartBoard(),
+     1,
+     {{9, 13, 1}, {10, 14, 1}, {10, 13, 1}, {11, 15, 1}, {11, 14, 1}, {12, 16, 1}, {12, 15, 1}},
+     kNoCapture},
+    {"StartBlack",
+     oracle::StartBoard(),
+     -1,
+     {{21, 18, 1}, {21, 17, 1}, {22, 19, 1}, {22, 18, 1}, {23, 20, 1}, {23, 19, 1}, {24, 20, 1}},
+     kNoCapture},
+    {"LoneWhiteKing",
+     MakeBoard({{14, WK}}),
+     1,
+     {{14, 19, 1}, {14, 18, 1}, {14, 11, 1}, {14, 10, 1}},
+     kNoCapture},
+    {"LoneBlackKing",
+     MakeBoard({{14, BK}}),
+     -1,
+     {{14, 19, 1}, {14, 18, 1}, {14, 11, 1}, {14, 10, 1}},
+     kNoCapture},
+    {"KingJumpsAllFourWays",
+     MakeBoard({{14, WK}, {10, B}, {11, B}, {18, B}, {19, B}}),
+     1,
+     {{14, 23, 2}, {14, 21, 2}, {14, 7, 2}, {14, 5, 2}},
+     0},
+    {"WhiteManCrowningSteps", MakeBoard({{26, W}}), 1, {{26, 30, 3}, {26, 29, 3}}, kNoCapture},
+    {"BlackManCrowningSteps", MakeBoard({{7, B}}), -1, {{7, 4, 3}, {7, 3, 3}}, kNoCapture},
+    {"WhiteCrowningJumpNoLeftJumpOffBoard",
+     MakeBoard({{21, W}, {25, B}, {26, B}}),
+     1,
+     {{21, 30, 4}},
+     0},
+    {"BlackCrowningJumps", MakeBoard({{11, B}, {6, W}, {7, W}}), -1, {{11, 4, 4}, {11, 2, 4}}, 0},
+    {"WhiteKingJumpOntoRowEightIsAPlainJump", MakeBoard({{22, WK}, {27, B}}), 1, {{22, 31, 2}}, 3},
+    {"BlackKingJumpOntoRowOneIsAPlainJump", MakeBoard({{10, BK}, {6, W}}), -1, {{10, 3, 2}}, 3},
+    {"CaptureDiscardsEarlierStepsAndLaterKingSteps",
+     MakeBoard({{1, W}, {2, W}, {13, W}, {20, WK}, {18, B}, {28, B}}),
+     1,
+     {{13, 22, 2}},
+     4},
+    {"ManCapturesKing", MakeBoard({{9, W}, {13, BK}}), 1, {{9, 18, 2}}, 0},
+    {"BlackManCapturesKing", MakeBoard({{22, B}, {18, WK}}), -1, {{22, 13, 2}}, 1},
+    {"WhiteWithoutPieces", MakeBoard({{14, B}, {30, BK}}), 1, {}, kNoCapture},
+    {"BlackWithoutPieces", MakeBoard({{14, W}, {3, WK}}), -1, {}, kNoCapture},
+    {"EmptyBoard", MakeBoard({}), 1, {}, kNoCapture},
+    {"BlockedWhite", MakeBoard({{4, W}, {8, B}, {7, BK}, {11, BK}, {12, B}}), 1, {}, kNoCapture},
+    {"ManOnItsCrowningRowHasNoMove", MakeBoard({{30, W}, {26, B}, {3, B}}), 1, {}, kNoCapture},
+};
+
+INSTANTIATE_TEST_SUITE_P(Positions, FindMovesCase, ::testing::ValuesIn(kListCases),
+                         [](const auto& info) { return info.param.name; });
+
+// The caller's count is written once, at the end: a count that shares its storage with an
+// empty square of the board does not fill that square during the generation.
+TEST(FindMovesCount, IsWrittenOnceAtTheEnd) {
+    TBoard board = oracle::StartBoard();
+    TMoveList list{};
+    constexpr std::int32_t kTargetOfLastMan = 16;
+    game::FindMoves(1, board, list, board[kTargetOfLastMan]);
+    EXPECT_EQ(board[kTargetOfLastMan], 7);
+    EXPECT_EQ(list[6], (TMove{12, 16, 1}));
+}
+
+TEST(ClearMoves, ZeroesRecordsZeroToFortyEightAndNothingBeyond) {
+    struct {
+        TMoveList list;
+        TMove guard;
+    } memory;
+    memory.list = Poisoned();
+    memory.guard = TMove{7, 8, 9};
+    game::ClearMoves(memory.list);
+    for (std::int32_t i = 0; i < 49; ++i)
+        EXPECT_EQ(memory.list[i], TMove{}) << i;
+    EXPECT_EQ(memory.guard, (TMove{7, 8, 9}));
+}
+
+}  // namespace
