@@ -1,0 +1,401 @@
+// The computer's choice: which move it returns, how it rates moves, how many positions it
+// evaluates and in which order, and its message hook.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game.h"
+#include "rules_oracle.h"
+
+namespace {
+
+using game::TBoard;
+using game::TMove;
+using oracle::MakeBoard;
+
+constexpr std::int32_t W = oracle::kWhiteMan;
+constexpr std::int32_t WK = oracle::kWhiteKing;
+constexpr std::int32_t B = oracle::kBlackMan;
+constexpr std::int32_t BK = oracle::kBlackKing;
+constexpr std::int64_t kDrawLimit = 10000000;
+
+// The search as stated, on the independent rules and value: a nested choice at every ply,
+// then the chosen line searched again; `seed` follows the draws of the evaluations.
+double OracleLookAhead(TBoard board, std::int32_t side, std::int32_t depth, std::uint32_t& seed);
+
+TMove OracleChoose(const TBoard& board, std::int32_t side, std::int32_t depth,
+                   std::uint32_t& seed) {
+    const std::vector<TMove> moves = oracle::ListMoves(board, side).moves;
+    double best = -200.0;
+    std::size_t bestIndex = 0;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        TBoard next = board;
+        const std::int32_t nextSide = oracle::Play(next, side, moves[i]);
+        const double v = side * OracleLookAhead(next, nextSide, depth, seed);
+        if (v > best) {
+            best = v;
+            bestIndex = i;
+        }
+    }
+    return moves.at(bestIndex);
+}
+
+double OracleLookAhead(TBoard board, std::int32_t side, std::int32_t depth, std::uint32_t& seed) {
+    if (oracle::ListMoves(board, side).moves.empty()) return oracle::ResultValue(board);
+    if (depth == 0) {
+        const double value = oracle::Value(board, seed);
+        seed = oracle::NextSeed(seed);
+        return value;
+    }
+    const TMove reply = OracleChoose(board, side, depth - 1, seed);
+    const std::int32_t next = oracle::Play(board, side, reply);
+    return OracleLookAhead(board, next, depth - 1, seed);
+}
+
+// Counts the hook's calls and can stop the search at a given call.
+struct HookLog {
+    static inline int calls = 0;
+    static inline int stopAt = 0;
+    static inline std::uint32_t seedAtStop = 0;
+    static bool Pump() {
+        ++calls;
+        if (calls != stopAt) return true;
+        seedAtStop = game::RandomSeed;
+        return false;
+    }
+    static void Reset(int stop) {
+        calls = 0;
+        stopAt = stop;
+        game::SetMessageHook(&Pump);
+    }
+};
+
+class SearchTest : public ::testing::Test {
+protected:
+    void TearDown() override { game::SetMessageHook(nullptr); }
+};
+
+// Whether every position the search reaches from `board` within `depth` + 1 plies, the root
+// included, has exactly `b` moves, and those one ply further at least one.
+bool BranchesEvenly(const TBoard& board, std::int32_t side, std::int32_t plies, std::size_t b) {
+    const std::vector<TMove> moves = oracle::ListMoves(board, side).moves;
+    if (plies < 0) return !moves.empty();
+    if (moves.size() != b) return false;
+    return std::all_of(moves.begin(), moves.end(), [&](const TMove& m) {
+        TBoard next = board;
+        const std::int32_t nextSide = oracle::Play(next, side, m);
+        return BranchesEvenly(next, nextSide, plies - 1, b);
+    });
+}
+
+struct EvenCase {
+    std::string name;
+    TBoard board;
+    std::int32_t side;
+    std::int32_t b;
+    std::int32_t depth;
+};
+
+void PrintTo(const EvenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EvenTreeCase : public ::testing::TestWithParam<EvenCase> {
+protected:
+    void TearDown() override { game::SetMessageHook(nullptr); }
+};
+
+std::int64_t Power(std::int64_t base, std::int32_t exponent) {
+    std::int64_t result = 1;
+    for (std::int32_t i = 0; i < exponent; ++i)
+        result *= base;
+    return result;
+}
+
+TEST_P(EvenTreeCase, EvaluatesBTimesBPlusOneToTheDepthAndPumpsOncePerChoice) {
+    const EvenCase& c = GetParam();
+    ASSERT_TRUE(BranchesEvenly(c.board, c.side, c.depth, static_cast<std::size_t>(c.b)));
+    for (const bool withHook : {true, false}) {
+        HookLog::Reset(0);
+        if (!withHook) game::SetMessageHook(nullptr);
+        constexpr std::uint32_t kStart = 2718281828U;
+        game::RandomSeed = kStart;
+        std::uint32_t oracleSeed = kStart;
+        const TMove chosen = game::ChooseMove(c.board, c.side, c.depth);
+        EXPECT_EQ(oracle::DrawsBetween(kStart, game::RandomSeed, kDrawLimit),
+                  c.b * Power(c.b + 1, c.depth));
+        EXPECT_EQ(HookLog::calls, withHook ? Power(c.b + 1, c.depth) : 0);
+        EXPECT_EQ(chosen, OracleChoose(c.board, c.side, c.depth, oracleSeed));
+        EXPECT_EQ(game::RandomSeed, oracleSeed);
+    }
+}
+
+const EvenCase kEvenCases[] = {
+    {"TwoMovesDepthFive", MakeBoard({{14, B}, {22, W}}), 1, 2, 5},
+    {"TwoMovesBlackDepthFour", MakeBoard({{18, W}, {19, B}}), -1, 2, 4},
+    {"ThreeMovesBlackDepthThree", MakeBoard({{8, W}, {10, B}, {15, W}, {17, B}}), -1, 3, 3},
+    {"FourMovesDepthTwo", MakeBoard({{3, W}, {18, BK}, {22, B}, {23, W}}), 1, 4, 2},
+    {"FourMovesDepthThree", MakeBoard({{10, B}, {15, W}, {17, B}, {25, B}, {27, W}}), 1, 4, 3},
+    {"FiveMovesDepthTwo", MakeBoard({{13, B}, {16, BK}, {17, W}, {18, B}, {23, W}, {26, W}}), 1, 5,
+     2},
+    {"SixMovesBlackDepthTwo", MakeBoard({{9, WK}, {11, B}, {21, WK}, {23, BK}}), -1, 6, 2},
+    {"DepthZero", oracle::StartBoard(), 1, 7, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Positions, EvenTreeCase, ::testing::ValuesIn(kEvenCases),
+                         [](const auto& info) { return info.param.name; });
+
+struct ChoiceCase {
+    std::string name;
+    TBoard board;
+    std::int32_t side;
+    std::int32_t depth;
+    TMove expected;
+    // Each move's rating; none where it only has to rate below the chosen move.
+    std::vector<std::optional<double>> ratings;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChoiceEdgeCase : public ::testing::TestWithParam<ChoiceCase> {};
+
+constexpr std::optional<double> kLower = std::nullopt;
+
+TEST_P(ChoiceEdgeCase, ReturnsTheFirstBestRatedMove) {
+    const ChoiceCase& c = GetParam();
+    const std::vector<TMove> moves = oracle::ListMoves(c.board, c.side).moves;
+    ASSERT_EQ(moves.size(), c.ratings.size());
+    const auto chosen = std::find(moves.begin(), moves.end(), c.expected);
+    ASSERT_NE(chosen, moves.end());
+    const double best = game::RateMove(c.board, c.side, c.expected, c.depth);
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const double v = game::RateMove(c.board, c.side, moves[i], c.depth);
+        if (c.ratings[i]) {
+            EXPECT_EQ(v, *c.ratings[i]) << "move " << i + 1;
+        } else if (moves[i] != c.expected) {
+            EXPECT_LT(v, best - 1.0) << "move " << i + 1;
+        }
+    }
+    for (const std::uint32_t seed : {0U, 99U, 4000000000U}) {
+        game::RandomSeed = seed;
+        const std::uint32_t before = game::RandomSeed;
+        EXPECT_EQ(game::ChooseMove(c.board, c.side, c.depth), c.expected) << "seed " << seed;
+        if (moves.size() == 1) {
+            EXPECT_NE(game::RandomSeed, before) << "searched all the same";
+        }
+    }
+}
+
+const ChoiceCase kChoiceCases[] = {
+    {"SingleMoveIsSearchedAndReturned", MakeBoard({{8, W}, {30, B}}), 1, 2, {8, 12, 1}, {kLower}},
+    {"DrawTieGoesToTheFirst",
+     MakeBoard({{3, WK}, {4, BK}, {7, B}, {8, B}, {12, W}}),
+     1,
+     0,
+     {12, 16, 1},
+     {kLower, 0.0, 0.0}},
+    {"DrawTieAtDepthOne",
+     MakeBoard({{4, W}, {8, B}, {20, W}}),
+     1,
+     1,
+     {20, 24, 1},
+     {kLower, 0.0, 0.0}},
+    {"WinTieGoesToTheFirst",
+     MakeBoard({{10, W}, {11, W}, {14, B}}),
+     1,
+     3,
+     {10, 19, 2},
+     {1000000.0, 1000000.0}},
+    {"ForcedWinIsChosen",
+     MakeBoard({{5, BK}, {9, WK}, {13, BK}, {17, WK}, {21, W}}),
+     1,
+     1,
+     {17, 10, 2},
+     {kLower, kLower, 1000000.0}},
+    {"AllLosingGivesTheFirst",
+     MakeBoard({{22, W}, {24, B}, {30, B}}),
+     1,
+     1,
+     {22, 27, 1},
+     {-1000000.0, -1000000.0}},
+    {"AllLosingGivesTheFirstForBlack",
+     MakeBoard({{7, W}, {15, B}, {18, WK}}),
+     -1,
+     2,
+     {15, 12, 1},
+     {-1000000.0, -1000000.0}},
+    {"BlackBlocksForADraw",
+     MakeBoard({{5, B}, {25, W}, {26, W}, {27, BK}, {29, WK}}),
+     -1,
+     0,
+     {27, 30, 1},
+     {kLower, kLower, kLower, 0.0, kLower, kLower}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Positions, ChoiceEdgeCase, ::testing::ValuesIn(kChoiceCases),
+                         [](const auto& info) { return info.param.name; });
+
+struct EndingCase {
+    std::string name;
+    TBoard board;
+    std::int32_t side;
+    TMove move;
+    double rating;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EndingMove : public ::testing::TestWithParam<EndingCase> {};
+
+// A move after which the opponent cannot move is rated by the result at every depth, and
+// nothing is evaluated.
+TEST_P(EndingMove, IsRatedByTheResultAtEveryDepth) {
+    const EndingCase& c = GetParam();
+    for (std::int32_t depth = 0; depth <= 4; ++depth) {
+        game::RandomSeed = 77;
+        EXPECT_EQ(game::RateMove(c.board, c.side, c.move, depth), c.rating) << depth;
+        EXPECT_EQ(game::RandomSeed, 77U);
+    }
+}
+
+const EndingCase kEndingCases[] = {
+    {"WhiteTakesTheLastPiece", MakeBoard({{10, W}, {14, B}}), 1, {10, 19, 2}, 1000000.0},
+    {"BlackTakesTheLastPiece", MakeBoard({{19, B}, {14, W}}), -1, {19, 10, 2}, 1000000.0},
+    {"WhiteKingTakesTheLastPieceBackwards",
+     MakeBoard({{19, WK}, {14, BK}}),
+     1,
+     {19, 10, 2},
+     1000000.0},
+    {"WhiteBlocksBlack",
+     MakeBoard({{3, WK}, {4, BK}, {7, B}, {8, B}, {12, W}}),
+     1,
+     {12, 16, 1},
+     0.0},
+    {"BlackBlocksWhite",
+     MakeBoard({{5, B}, {25, W}, {26, W}, {27, BK}, {29, WK}}),
+     -1,
+     {27, 30, 1},
+     0.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moves, EndingMove, ::testing::ValuesIn(kEndingCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(LookAhead, PositionWithoutMovesIsScoredByItsResultAtEveryDepth) {
+    const struct {
+        const char* name;
+        TBoard board;
+        std::int32_t side;
+        double value;
+    } cases[] = {
+        {"white has no piece", MakeBoard({{14, B}}), 1, -1000000.0},
+        {"black has no piece", MakeBoard({{14, W}}), -1, 1000000.0},
+        {"white is blocked", MakeBoard({{4, W}, {8, B}, {7, BK}, {11, BK}}), 1, 0.0},
+        {"black is blocked", MakeBoard({{3, WK}, {4, BK}, {7, B}, {8, B}, {16, W}}), -1, 0.0},
+        {"empty board, white to move", MakeBoard({}), 1, 1000000.0},
+        {"empty board, black to move", MakeBoard({}), -1, 1000000.0},
+    };
+    for (const auto& c : cases) {
+        for (std::int32_t depth = 0; depth <= 3; ++depth) {
+            game::RandomSeed = 5;
+            EXPECT_EQ(game::LookAhead(c.board, c.side, depth), c.value) << c.name << " " << depth;
+            EXPECT_EQ(game::RandomSeed, 5U) << c.name;
+        }
+    }
+}
+
+// After (10, 19, 2) White's man can jump again: the same side moves in the position below,
+// and that jump takes a ply of its own.
+TEST(RateMove, ContinuedJumpKeepsTheSideAndUsesAPly) {
+    const TBoard board = MakeBoard({{10, W}, {14, B}, {23, B}});
+    const TMove jump{10, 19, 2};
+    const TBoard after = MakeBoard({{19, W}, {23, B}});
+    constexpr std::uint32_t kSeed = 424242;
+
+    game::RandomSeed = kSeed;
+    EXPECT_EQ(game::RateMove(board, 1, jump, 0), oracle::Value(after, kSeed))
+        << "depth 0 evaluates before the second jump";
+    EXPECT_EQ(game::RandomSeed, oracle::NextSeed(kSeed));
+
+    game::RandomSeed = kSeed;
+    EXPECT_EQ(game::RateMove(board, 1, jump, 1), 1000000.0) << "the second jump wins";
+    EXPECT_EQ(game::RandomSeed, kSeed);
+    EXPECT_EQ(game::LookAhead(after, -1, 1), -1000000.0) << "were Black to move, Black wins";
+}
+
+// At depth 0 each move is rated by the value of the position after it, the evaluations
+// drawing their random parts in list order; over positions of random play the search also
+// follows the stated order of calls at depths 1 and 2.
+TEST(ChooseMove, MatchesTheStatedSearchOverPositionsOfRandomPlay) {
+    std::mt19937 rng(1234);
+    int searched = 0;
+    for (int round = 0; round < 20; ++round) {
+        TBoard board = oracle::StartBoard();
+        std::int32_t side = 1;
+        for (int ply = 0; ply < 80; ++ply) {
+            const std::vector<TMove> moves = oracle::ListMoves(board, side).moves;
+            if (moves.empty()) break;
+            const std::int32_t depth = ply % 16 == 0 ? 2 : ply % 2;
+            const auto seed = static_cast<std::uint32_t>(rng());
+            std::uint32_t oracleSeed = seed;
+            game::RandomSeed = seed;
+            ASSERT_EQ(game::ChooseMove(board, side, depth),
+                      OracleChoose(board, side, depth, oracleSeed))
+                << "game " << round << " ply " << ply << " depth " << depth;
+            ASSERT_EQ(game::RandomSeed, oracleSeed);
+            ++searched;
+            std::uniform_int_distribution<std::size_t> pick(0, moves.size() - 1);
+            side = oracle::Play(board, side, moves[pick(rng)]);
+        }
+    }
+    EXPECT_GT(searched, 300);
+}
+
+TEST_F(SearchTest, HookReturningFalseStopsTheSearchWithoutFurtherEvaluations) {
+    const TBoard board = MakeBoard({{10, B}, {15, W}, {17, B}, {25, B}, {27, W}});
+    const std::vector<TMove> moves = oracle::ListMoves(board, 1).moves;
+    for (const int stopAt : {1, 2, 7, 60, 125}) {
+        HookLog::Reset(stopAt);
+        game::RandomSeed = 1;
+        const TMove chosen = game::ChooseMove(board, 1, 3);
+        EXPECT_EQ(game::RandomSeed, HookLog::seedAtStop) << "stop at call " << stopAt;
+        EXPECT_NE(std::find(moves.begin(), moves.end(), chosen), moves.end());
+
+        HookLog::Reset(0);
+        game::RandomSeed = 1;
+        game::ChooseMove(board, 1, 3);
+        EXPECT_EQ(oracle::DrawsBetween(1, game::RandomSeed, kDrawLimit), 4 * 125)
+            << "the next search runs in full";
+    }
+}
+
+TEST_F(SearchTest, HookOfTheTopChoiceComesAfterItsLastEvaluation) {
+    const TBoard board = MakeBoard({{3, W}, {18, BK}, {22, B}, {23, W}});
+    HookLog::Reset(25);
+    game::RandomSeed = 31;
+    game::ChooseMove(board, 1, 2);
+    EXPECT_EQ(HookLog::calls, 25);
+    EXPECT_EQ(HookLog::seedAtStop, game::RandomSeed);
+    EXPECT_EQ(oracle::DrawsBetween(31, game::RandomSeed, kDrawLimit), 100);
+}
+
+TEST(ChooseMove, IsReproducibleFromTheSameStateOfTheGenerator) {
+    const TBoard start = oracle::StartBoard();
+    game::RandomSeed = 0;
+    const TMove first = game::ChooseMove(start, 1, 2);
+    const std::uint32_t seedAfter = game::RandomSeed;
+    game::RandomSeed = 0;
+    EXPECT_EQ(game::ChooseMove(start, 1, 2), first);
+    EXPECT_EQ(game::RandomSeed, seedAfter);
+}
+
+}  // namespace
