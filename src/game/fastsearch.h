@@ -1,0 +1,18 @@
+// The exhaustive search on the search's own position; search.cpp hands the public
+// routines to it.
+#pragma once
+
+#include <cstdint>
+
+#include "bitboard.h"
+#include "fastgen.h"
+
+namespace game::fast {
+
+void SetMessageHook(TMessageHook hook);
+
+// ChooseMove over a list generated for `side` on `p`: the index of the chosen move.
+int Choose(const Position& p, std::int32_t side, std::int32_t depth, const Move* moves, int count);
+double LookAhead(const Position& p, std::int32_t side, std::int32_t depth);
+
+}  // namespace game::fast

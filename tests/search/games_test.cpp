@@ -1,0 +1,93 @@
+// Whole games of the computer against itself, from RandomSeed 0 as at process start: the
+// engine and the reference choose the same move at every ply and leave RandomSeed in the
+// same place, whatever the levels of the two sides.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "preferences.h"
+#include "reference.h"
+#include "sample.h"
+#include "twin.h"
+
+namespace search_test {
+namespace {
+
+using game::TBoard;
+using game::TMove;
+
+struct GameCase {
+    const char* name;
+    std::int32_t whiteLevel;
+    std::int32_t blackLevel;
+    int maxPlies;  // before scaling
+
+    friend void PrintTo(const GameCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// NewGame with the computer playing White's first move, done with the reference player.
+void NewReferenceGame(TBoard& board, std::int32_t& side, std::int32_t whiteLevel) {
+    const std::int32_t saved = preferences::WhitePlayer;
+    preferences::WhitePlayer = 0;
+    game::NewGame(board, side);
+    preferences::WhitePlayer = saved;
+    MakeMove(reference::ChooseMove(board, side, 2 * whiteLevel), board, side);
+}
+
+class ComputerGame : public testing::TestWithParam<GameCase> {
+protected:
+    void TearDown() override { preferences::WhitePlayer = 0; }
+    HookScope hooks_;
+};
+
+TEST_P(ComputerGame, PlaysTheSameMovesAsTheReference) {
+    const GameCase& c = GetParam();
+    game::RandomSeed = 0;
+    TBoard literalBoard{};
+    std::int32_t literalSide = 0;
+    NewReferenceGame(literalBoard, literalSide, c.whiteLevel);
+    const std::uint32_t literalSeed = game::RandomSeed;
+
+    game::RandomSeed = 0;
+    preferences::WhitePlayer = c.whiteLevel;
+    TBoard board{};
+    std::int32_t side = 0;
+    game::NewGame(board, side);
+    ASSERT_EQ(game::RandomSeed, literalSeed) << "opening move";
+    ASSERT_EQ(board, literalBoard) << "opening move";
+    ASSERT_EQ(side, literalSide);
+
+    const int maxPlies = Scaled(c.maxPlies);
+    for (int ply = 1; ply < maxPlies; ++ply) {
+        game::TMoveList moves;
+        std::int32_t count = 0;
+        game::FindMoves(side, board, moves, count);
+        if (count == 0) break;
+        const std::int32_t depth = 2 * (side > 0 ? c.whiteLevel : c.blackLevel);
+        const std::uint32_t seed = game::RandomSeed;
+        TMove literal{};
+        TMove engine{};
+        const Outcome expected = RunFrom(seed, [&] {
+            literal = reference::ChooseMove(board, side, depth);
+            return Bits(literal);
+        });
+        const Outcome actual = RunFrom(seed, [&] {
+            engine = game::ChooseMove(board, side, depth);
+            return Bits(engine);
+        });
+        ASSERT_EQ(actual, expected) << "ply " << ply;
+        MakeMove(engine, board, side);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ComputerGame,
+                         testing::Values(GameCase{"EasyAgainstEasy", 1, 1, 400},
+                                         GameCase{"NormalAgainstNormal", 2, 2, 400},
+                                         GameCase{"EasyAgainstNormal", 1, 2, 400},
+                                         GameCase{"NormalAgainstEasy", 2, 1, 400},
+                                         GameCase{"HardAgainstHard", 3, 3, 6},
+                                         GameCase{"HardAgainstEasy", 3, 1, 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace search_test
