@@ -1,0 +1,50 @@
+// What the computer does first in a fresh process. This program holds one test, so that it
+// runs first whichever way the tests are started.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "game.h"
+#include "preferences.h"
+#include "rules_oracle.h"
+
+namespace {
+
+using game::TBoard;
+
+TEST(ProcessStart, OpeningAtEasyIsAStepAndTheSameInEveryRun) {
+    ASSERT_EQ(game::RandomSeed, 0U);
+    ASSERT_EQ(preferences::WhitePlayer, 0);
+    ASSERT_EQ(preferences::BlackPlayer, 0);
+
+    preferences::WhitePlayer = 1;
+    TBoard board{};
+    std::int32_t side = 0;
+    game::NewGame(board, side);
+    EXPECT_EQ(side, -1);
+    const TBoard start = oracle::StartBoard();
+    const auto steps = oracle::ListMoves(start, 1).moves;
+    const bool isAStep = std::any_of(steps.begin(), steps.end(), [&](const game::TMove& m) {
+        TBoard after = start;
+        oracle::Play(after, 1, m);
+        return after == board;
+    });
+    EXPECT_TRUE(isAStep);
+    const std::uint32_t seedAfterOpening = game::RandomSeed;
+    EXPECT_GT(oracle::DrawsBetween(0, seedAfterOpening, 100000), 0);
+
+    // Every run starts from the state just checked, so a second start from it is a new run.
+    game::RandomSeed = 0;
+    TBoard again{};
+    game::NewGame(again, side);
+    EXPECT_EQ(again, board);
+    EXPECT_EQ(game::RandomSeed, seedAfterOpening);
+
+    game::RandomSeed = 0;
+    EXPECT_EQ(game::Evaluate(start), std::ldexp(1.0, -37)) << "first evaluation of a run";
+    preferences::WhitePlayer = 0;
+}
+
+}  // namespace
