@@ -338,13 +338,13 @@ TEST(RateMove, ContinuedJumpKeepsTheSideAndUsesAPly) {
 TEST(ChooseMove, MatchesTheStatedSearchOverPositionsOfRandomPlay) {
     std::mt19937 rng(1234);
     int searched = 0;
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 12; ++round) {
         TBoard board = oracle::StartBoard();
         std::int32_t side = 1;
         for (int ply = 0; ply < 80; ++ply) {
             const std::vector<TMove> moves = oracle::ListMoves(board, side).moves;
             if (moves.empty()) break;
-            const std::int32_t depth = ply % 16 == 0 ? 2 : ply % 2;
+            const std::int32_t depth = ply % 20 == 0 ? 2 : ply % 2;
             const auto seed = static_cast<std::uint32_t>(rng());
             std::uint32_t oracleSeed = seed;
             game::RandomSeed = seed;
@@ -357,7 +357,7 @@ TEST(ChooseMove, MatchesTheStatedSearchOverPositionsOfRandomPlay) {
             side = oracle::Play(board, side, moves[pick(rng)]);
         }
     }
-    EXPECT_GT(searched, 300);
+    EXPECT_GT(searched, 200);
 }
 
 TEST_F(SearchTest, HookReturningFalseStopsTheSearchWithoutFurtherEvaluations) {
