@@ -1,0 +1,147 @@
+#include "appfixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "application.h"
+#include "boardimage.h"
+#include "intrface.h"
+#include "preferences.h"
+#include "preferencesdialog.h"
+#include "startup.h"
+#include "thinking.h"
+
+namespace appfixture {
+
+using intrface::frmMain;
+
+void CreateFormsOnce() {
+    if (frmMain == nullptr) startup::CreateForms();
+}
+
+void StartGame(std::int32_t white, std::int32_t black) {
+    CreateFormsOnce();
+    vcl::ClearTerminated();
+    thinking::TakeNewGameRequest();
+    preferences::WhitePlayer = white;
+    preferences::BlackPlayer = black;
+    preferences::frmPreferences->rdgrpWhite->SetItemIndex(white);
+    preferences::frmPreferences->rdgrpBlack->SetItemIndex(black);
+    frmMain->imgBoard->setEnabled(true);
+    intrface::MouseIsDown = false;
+    if (!frmMain->isVisible()) {
+        frmMain->show();
+        if (!QTest::qWaitForWindowExposed(frmMain)) qWarning("the main window is not exposed");
+    }
+    frmMain->FormCreate(frmMain);
+}
+
+void SetPosition(std::initializer_list<std::pair<std::int32_t, std::int32_t>> pieces,
+                 std::int32_t side) {
+    game::TBoard board{};
+    for (const auto& [square, code] : pieces)
+        board[square] = code;
+    intrface::Board = board;
+    intrface::SideToMove = side;
+    intrface::GameResult = 0;
+    game::FindMoves(side, board, intrface::Moves, intrface::MoveCount);
+    frmMain->DrawBoard(frmMain);
+}
+
+game::TBoard StartPosition() {
+    game::TBoard board{};
+    for (int s = 1; s <= 12; ++s)
+        board[s] = 1;
+    for (int s = 21; s <= 32; ++s)
+        board[s] = -1;
+    return board;
+}
+
+QPoint SquarePoint(std::int32_t square) {
+    return boardimage::SquareCentre(frmMain->imgBoard->width(), square);
+}
+
+void Press(QPoint point, Qt::MouseButton button) {
+    QTest::mousePress(frmMain->imgBoard, button, {}, point);
+}
+
+void Move(QPoint point) {
+    QTest::mouseMove(frmMain->imgBoard, point);
+}
+
+void Release(QPoint point, Qt::MouseButton button) {
+    QTest::mouseRelease(frmMain->imgBoard, button, {}, point);
+}
+
+void Play(std::int32_t from, std::int32_t to) {
+    Move(SquarePoint(from));
+    Press(SquarePoint(from));
+    Move(SquarePoint(to));
+    Release(SquarePoint(to));
+}
+
+QImage Picture() {
+    return frmMain->imgBoard->Picture();
+}
+
+QMessageBox* VisibleMessageBox() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box != nullptr && box->isVisible()) return box;
+    }
+    return nullptr;
+}
+
+namespace {
+QList<QPointer<QTimer>> pending;
+}  // namespace
+
+void CancelPending() {
+    for (const QPointer<QTimer>& timer : pending)
+        delete timer.data();
+    pending.clear();
+}
+
+void WhenReady(std::function<bool()> ready, std::function<void()> action, int limitMs,
+               std::function<void()> onTimeout) {
+    auto* timer = new QTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        if (ready()) {
+            timer->stop();
+            timer->deleteLater();
+            action();
+        } else if (clock->elapsed() > limitMs) {
+            timer->stop();
+            timer->deleteLater();
+            if (onTimeout) onTimeout();
+        }
+    });
+    pending.append(timer);
+    timer->start();
+}
+
+void DuringSearch(std::function<void()> action) {
+    const std::int64_t before = thinking::PumpCount();
+    WhenReady([before] { return thinking::Running() && thinking::PumpCount() > before; },
+              std::move(action));
+}
+
+void AnswerMessageBox(QMessageBox::StandardButton button, bool* shown, QString* text) {
+    if (shown != nullptr) *shown = false;
+    WhenReady([] { return VisibleMessageBox() != nullptr; },
+              [=] {
+                  QMessageBox* box = VisibleMessageBox();
+                  if (shown != nullptr) *shown = true;
+                  if (text != nullptr) *text = box->text();
+                  box->button(button)->click();
+              });
+}
+
+}  // namespace appfixture

@@ -1,0 +1,32 @@
+// Reads the position from the board picture's pixels, the way a person looks at the screen:
+// for the offscreen tests, the monkey tests and the end-to-end test.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRgb>
+#include <cstdint>
+#include <optional>
+
+#include "game.h"
+
+namespace boardimage {
+
+// What a dark square shows.
+enum class TSquareLook { Empty, WhiteMan, WhiteKing, BlackMan, BlackKing, Highlight, Unknown };
+
+// The look of one dark square (1..32) of a board picture (any multiple of 10 pixels wide).
+TSquareLook ReadSquare(const QImage& picture, std::int32_t square);
+
+// The piece codes of every square; highlights read as empty squares. nullopt when the
+// picture is no board picture (no white frame around a gray margin) or a square shows
+// something other than a piece, an empty square or a highlight.
+std::optional<game::TBoard> ReadBoard(const QImage& picture);
+
+// The squares that show a highlight, as a bit set: bit s for square s.
+std::uint64_t ReadHighlights(const QImage& picture);
+
+// The centre of a square in pixels of a picture `width` wide.
+QPoint SquareCentre(int width, std::int32_t square);
+
+}  // namespace boardimage

@@ -1,0 +1,168 @@
+// The canvas's Windows conventions, read back pixel by pixel.
+#include <QTest>
+
+#include "canvas.h"
+
+using vcl::TCanvas;
+
+namespace {
+
+constexpr int kSize = 100;
+constexpr QRgb kPaper = 0xFF336699;
+
+struct TSheet {
+    QImage image{kSize, kSize, QImage::Format_RGB32};
+    int changes = 0;
+    TCanvas canvas{image, [this] { ++changes; }};
+    TSheet() { image.fill(kPaper); }
+    QRgb at(int x, int y) const { return image.pixel(x, y) | 0xFF000000U; }
+};
+
+}  // namespace
+
+class TestCanvas : public QObject {
+    Q_OBJECT
+private slots:
+    void shapeCoversHalfOpenBox_data();
+    void shapeCoversHalfOpenBox();
+    void ellipseSpansItsBox_data();
+    void ellipseSpansItsBox();
+    void lineEndsBeforeItsSecondPoint_data();
+    void lineEndsBeforeItsSecondPoint();
+    void stateIsKeptBetweenCalls();
+};
+
+void TestCanvas::shapeCoversHalfOpenBox_data() {
+    QTest::addColumn<bool>("ellipse");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("colour");
+    // Rectangle(10,10,30,30) and Ellipse(50,50,90,90), black pen, white brush.
+    QTest::newRow("rect top-left outline") << false << QPoint(10, 10) << "pen";
+    QTest::newRow("rect last column outline") << false << QPoint(29, 20) << "pen";
+    QTest::newRow("rect last row outline") << false << QPoint(20, 29) << "pen";
+    QTest::newRow("rect X2 untouched") << false << QPoint(30, 20) << "paper";
+    QTest::newRow("rect Y2 untouched") << false << QPoint(20, 30) << "paper";
+    QTest::newRow("rect left of X1 untouched") << false << QPoint(9, 20) << "paper";
+    QTest::newRow("rect inside filled") << false << QPoint(11, 11) << "brush";
+    QTest::newRow("ellipse centre filled") << true << QPoint(70, 70) << "brush";
+    QTest::newRow("ellipse box corner untouched") << true << QPoint(51, 51) << "paper";
+}
+
+void TestCanvas::shapeCoversHalfOpenBox() {
+    QFETCH(bool, ellipse);
+    QFETCH(QPoint, point);
+    QFETCH(QString, colour);
+    TSheet sheet;
+    sheet.canvas.Pen.Color = vcl::clBlack;
+    sheet.canvas.Pen.Width = 0;
+    sheet.canvas.Brush.Color = vcl::clWhite;
+    if (ellipse) {
+        sheet.canvas.Ellipse(50, 50, 90, 90);
+    } else {
+        sheet.canvas.Rectangle(10, 10, 30, 30);
+    }
+    const QRgb expected = colour == "pen"     ? vcl::clBlack
+                          : colour == "brush" ? vcl::clWhite
+                                              : kPaper;
+    QCOMPARE(sheet.at(point.x(), point.y()), expected);
+    QCOMPARE(sheet.changes, 1);
+}
+
+void TestCanvas::ellipseSpansItsBox_data() {
+    QTest::addColumn<QRect>("corners");  // X1, Y1 as the top-left, X2, Y2 as the bottom-right
+    QTest::newRow("32 across, as a man") << QRect(QPoint(44, 44), QPoint(76, 76));
+    QTest::newRow("24 across, as a king's ring") << QRect(QPoint(8, 8), QPoint(32, 32));
+    QTest::newRow("odd size") << QRect(QPoint(1, 1), QPoint(40, 40));
+    QTest::newRow("wide") << QRect(QPoint(10, 60), QPoint(50, 80));
+    QTest::newRow("tall") << QRect(QPoint(60, 10), QPoint(76, 50));
+}
+
+// The ellipse touches the first and the last pixel row and column of X1 <= x < X2,
+// Y1 <= y < Y2 and nothing beyond, symmetrically.
+void TestCanvas::ellipseSpansItsBox() {
+    QFETCH(QRect, corners);
+    TSheet sheet;
+    sheet.canvas.Pen.Color = vcl::clBlack;
+    sheet.canvas.Brush.Color = vcl::clWhite;
+    sheet.canvas.Ellipse(corners.left(), corners.top(), corners.right(), corners.bottom());
+    QRect covered;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            if (sheet.at(x, y) != kPaper) covered |= QRect(x, y, 1, 1);
+        }
+    }
+    QCOMPARE(covered.left(), corners.left());
+    QCOMPARE(covered.top(), corners.top());
+    QCOMPARE(covered.right(), corners.right() - 1);
+    QCOMPARE(covered.bottom(), corners.bottom() - 1);
+    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+        for (int x = covered.left(); x <= covered.right(); ++x) {
+            const int mirrorX = covered.left() + covered.right() - x;
+            const int mirrorY = covered.top() + covered.bottom() - y;
+            QCOMPARE(sheet.at(mirrorX, y), sheet.at(x, y));
+            QCOMPARE(sheet.at(x, mirrorY), sheet.at(x, y));
+        }
+    }
+}
+
+void TestCanvas::lineEndsBeforeItsSecondPoint_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("drawn");
+    const QPoint a(10, 40);
+    const QPoint b(90, 40);
+    QTest::newRow("thin: first point") << 0 << a << b << QPoint(10, 40) << true;
+    QTest::newRow("thin: before the end") << 0 << a << b << QPoint(89, 40) << true;
+    QTest::newRow("thin: end excluded") << 0 << a << b << QPoint(90, 40) << false;
+    QTest::newRow("thin: one pixel wide") << 1 << a << b << QPoint(50, 41) << false;
+    QTest::newRow("thin backwards: end excluded") << 1 << b << a << QPoint(10, 40) << false;
+    QTest::newRow("thin backwards: first point") << 1 << b << a << QPoint(90, 40) << true;
+    QTest::newRow("diagonal: end excluded")
+        << 0 << QPoint(10, 10) << QPoint(20, 20) << QPoint(20, 20) << false;
+    QTest::newRow("diagonal: middle")
+        << 0 << QPoint(10, 10) << QPoint(20, 20) << QPoint(15, 15) << true;
+    QTest::newRow("wide: row above") << 3 << a << b << QPoint(50, 39) << true;
+    QTest::newRow("wide: row below") << 3 << a << b << QPoint(50, 41) << true;
+    QTest::newRow("wide: two rows below") << 3 << a << b << QPoint(50, 42) << false;
+    QTest::newRow("wide: flat start") << 3 << a << b << QPoint(9, 40) << false;
+    QTest::newRow("wide: end excluded") << 3 << a << b << QPoint(90, 40) << false;
+    QTest::newRow("wide vertical: column left")
+        << 3 << QPoint(40, 10) << QPoint(40, 90) << QPoint(39, 50) << true;
+    QTest::newRow("wide vertical: end excluded")
+        << 3 << QPoint(40, 10) << QPoint(40, 90) << QPoint(40, 90) << false;
+}
+
+void TestCanvas::lineEndsBeforeItsSecondPoint() {
+    QFETCH(int, width);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QPoint, point);
+    QFETCH(bool, drawn);
+    TSheet sheet;
+    sheet.canvas.Pen.Color = vcl::clYellow;
+    sheet.canvas.Pen.Width = width;
+    sheet.canvas.MoveTo(from.x(), from.y());
+    sheet.canvas.LineTo(to.x(), to.y());
+    QCOMPARE(sheet.at(point.x(), point.y()), drawn ? vcl::clYellow : kPaper);
+    QCOMPARE(sheet.canvas.PenPos(), to);
+}
+
+void TestCanvas::stateIsKeptBetweenCalls() {
+    TSheet sheet;
+    sheet.canvas.Brush.Color = vcl::clGray;
+    sheet.canvas.Pen.Color = vcl::clYellow;
+    sheet.canvas.Rectangle(0, 0, 10, 10);
+    sheet.canvas.Ellipse(20, 20, 40, 40);
+    QCOMPARE(sheet.at(20, 29), vcl::clYellow);
+    QCOMPARE(sheet.at(30, 30), vcl::clGray);
+    sheet.canvas.Pen.Style = vcl::TPenStyle::psClear;
+    sheet.canvas.MoveTo(0, 50);
+    sheet.canvas.LineTo(50, 50);
+    QCOMPARE(sheet.at(10, 50), kPaper);
+    QCOMPARE(sheet.changes, 2);
+}
+
+QTEST_MAIN(TestCanvas)
+#include "tst_canvas.moc"

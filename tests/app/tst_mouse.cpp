@@ -1,0 +1,362 @@
+// Moving by mouse: the pointer-to-square mapping, press highlights, the hand cursor, the
+// release with the computer's reply, continued captures and the players' combinations.
+#include <QTest>
+
+#include "appfixture.h"
+#include "boardimage.h"
+#include "intrface.h"
+#include "preferences.h"
+#include "thinking.h"
+
+Q_DECLARE_METATYPE(game::TBoard)
+
+using appfixture::Play;
+using appfixture::SquarePoint;
+using intrface::Board;
+using intrface::frmMain;
+
+namespace {
+
+using Squares = QList<int>;
+
+std::uint64_t SetOf(const Squares& squares) {
+    std::uint64_t set = 0;
+    for (int s : squares)
+        set |= std::uint64_t{1} << s;
+    return set;
+}
+
+int CountPieces(const game::TBoard& board, int code) {
+    int n = 0;
+    for (int s = 1; s <= 32; ++s)
+        n += board[s] == code ? 1 : 0;
+    return n;
+}
+
+// Squares whose contents differ between two boards.
+Squares Changed(const game::TBoard& a, const game::TBoard& b) {
+    Squares squares;
+    for (int s = 1; s <= 32; ++s) {
+        if (a[s] != b[s]) squares << s;
+    }
+    return squares;
+}
+
+void ComparePictureWithBoard() {
+    const std::optional<game::TBoard> shown = boardimage::ReadBoard(appfixture::Picture());
+    QVERIFY(shown.has_value());
+    for (int s = 1; s <= 32; ++s)
+        QCOMPARE((*shown)[s], Board[s]);
+}
+
+}  // namespace
+
+class TestMouse : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void pointToSquare_data();
+    void pointToSquare();
+    void pressHighlightsTargets_data();
+    void pressHighlightsTargets();
+    void cursorShowsMovableSquares_data();
+    void cursorShowsMovableSquares();
+    void releaseOnTargetMakesMoveAndComputerReplies();
+    void personsMoveShowsBeforeTheSearch();
+    void releaseElsewhereMakesNoMove_data();
+    void releaseElsewhereMakesNoMove();
+    void releaseWithoutPressDoesNothing();
+    void everyButtonActsAlike_data();
+    void everyButtonActsAlike();
+    void pieceOfSideNotToMoveAfterReply();
+    void personsContinuedCapture();
+    void computersContinuedCapture();
+    void bothHumanNeverComputer();
+    void bothComputerOneTurnPerRelease();
+    void levelRaisedWhileSideToMove();
+};
+
+void TestMouse::initTestCase() {
+    appfixture::CreateFormsOnce();
+}
+
+void TestMouse::init() {
+    appfixture::StartGame(0, 2);
+}
+
+void TestMouse::cleanup() {
+    appfixture::CancelPending();
+}
+
+void TestMouse::pointToSquare_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("square");
+    QTest::newRow("(45, 355) square 1") << QPoint(45, 355) << 1;
+    QTest::newRow("(85, 315) square 5") << QPoint(85, 315) << 5;
+    QTest::newRow("(20, 300) margin") << QPoint(20, 300) << 100;
+    QTest::newRow("(85, 355) light square") << QPoint(85, 355) << 100;
+    QTest::newRow("board's top-left pixel") << QPoint(40, 41) << 100;
+    QTest::newRow("row 8 column 2") << QPoint(85, 41) << 29;
+    QTest::newRow("top-right square's last pixel") << QPoint(359, 41) << 32;
+    QTest::newRow("y 40 is the top margin") << QPoint(345, 40) << 100;
+    QTest::newRow("bottom-left square's corner") << QPoint(40, 360) << 1;
+    QTest::newRow("y 361 is the bottom margin") << QPoint(45, 361) << 100;
+    QTest::newRow("x 39 is the left margin") << QPoint(39, 355) << 100;
+    QTest::newRow("x 360 is the right margin") << QPoint(360, 41) << 100;
+    QTest::newRow("column 8 row 1 is light") << QPoint(340, 340) << 100;
+    QTest::newRow("square 20") << QPoint(300, 180) << 20;
+    QTest::newRow("left of the image") << QPoint(-5, 355) << 100;
+    QTest::newRow("far left of the image") << QPoint(-45, 355) << 100;
+    QTest::newRow("below the image") << QPoint(45, 420) << 100;
+    QTest::newRow("far below the image") << QPoint(45, 445) << 100;
+    QTest::newRow("above the image") << QPoint(45, -30) << 100;
+    QTest::newRow("right of the image") << QPoint(450, 200) << 100;
+}
+
+void TestMouse::pointToSquare() {
+    QFETCH(QPoint, point);
+    QFETCH(int, square);
+    QCOMPARE(intrface::PointToSquare(400, point.x(), point.y()), square);
+    // Every one of the 32 squares' centres maps back to its square.
+    for (int s = 1; s <= 32; ++s) {
+        const QPoint centre = SquarePoint(s);
+        QCOMPARE(intrface::PointToSquare(400, centre.x(), centre.y()), s);
+    }
+}
+
+void TestMouse::pressHighlightsTargets_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<Squares>("targets");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("man on 10") << SquarePoint(10) << Squares{13, 14} << 10;
+    QTest::newRow("man on 9") << SquarePoint(9) << Squares{13} << 9;
+    QTest::newRow("man on 12") << SquarePoint(12) << Squares{15, 16} << 12;
+    QTest::newRow("empty square 13") << SquarePoint(13) << Squares{} << 100;
+    QTest::newRow("man on 5 cannot move") << SquarePoint(5) << Squares{} << 100;
+    QTest::newRow("Black's man on 22") << SquarePoint(22) << Squares{} << 100;
+    QTest::newRow("light square") << QPoint(85, 355) << Squares{} << 100;
+    QTest::newRow("margin left of row 2") << QPoint(20, 300) << Squares{} << 100;
+    QTest::newRow("margin below column 8") << QPoint(340, 380) << Squares{} << 100;
+}
+
+// The moves are current from the start (no pointer movement first).
+void TestMouse::pressHighlightsTargets() {
+    QFETCH(QPoint, point);
+    QFETCH(Squares, targets);
+    QFETCH(int, selected);
+    const QImage before = appfixture::Picture();
+    appfixture::Press(point);
+    QVERIFY(intrface::MouseIsDown);
+    QCOMPARE(intrface::Selected.FromSq, selected);
+    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), SetOf(targets));
+    if (targets.isEmpty()) QCOMPARE(appfixture::Picture(), before);
+    appfixture::Release(QPoint(20, 20));
+}
+
+void TestMouse::cursorShowsMovableSquares_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("hand");
+    for (int s : {9, 10, 11, 12})
+        QTest::newRow(qPrintable(QString("man on %1").arg(s))) << SquarePoint(s) << true;
+    QTest::newRow("man on 5 cannot move") << SquarePoint(5) << false;
+    QTest::newRow("Black's man on 21") << SquarePoint(21) << false;
+    QTest::newRow("empty square 14") << SquarePoint(14) << false;
+    QTest::newRow("light square") << QPoint(85, 355) << false;
+    QTest::newRow("margin") << QPoint(20, 300) << false;
+}
+
+void TestMouse::cursorShowsMovableSquares() {
+    QFETCH(QPoint, point);
+    QFETCH(bool, hand);
+    appfixture::Move(QPoint(20, 20));
+    appfixture::Move(point);
+    QCOMPARE(frmMain->cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QVERIFY(!frmMain->imgBoard->testAttribute(Qt::WA_SetCursor));
+}
+
+void TestMouse::releaseOnTargetMakesMoveAndComputerReplies() {
+    Play(10, 14);
+    QCOMPARE(Board[10], 0);
+    QCOMPARE(Board[14], 1);
+    QCOMPARE(intrface::SideToMove, 1);
+    QCOMPARE(CountPieces(Board, -1), 12);
+    const Squares changed = Changed(Board, appfixture::StartPosition());
+    QCOMPARE(changed.size(), 4);  // White's step and Black's step
+    QVERIFY(!intrface::MouseIsDown);
+    QVERIFY(frmMain->imgBoard->isEnabled());
+    QCOMPARE(intrface::GameResult, 0);
+    ComparePictureWithBoard();
+    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), std::uint64_t{0});
+    // The moves are White's again.
+    game::TMoveList moves{};
+    std::int32_t count = 0;
+    game::FindMoves(1, Board, moves, count);
+    QCOMPARE(intrface::MoveCount, count);
+}
+
+// At the first processing of messages of the computer's turn the picture shows the person's
+// move and nothing of the computer's.
+void TestMouse::personsMoveShowsBeforeTheSearch() {
+    std::optional<game::TBoard> shown;
+    bool enabled = false;
+    appfixture::WhenReady([] { return thinking::Running(); },
+                          [&] {
+                              shown = boardimage::ReadBoard(appfixture::Picture());
+                              enabled = frmMain->imgBoard->isEnabled();
+                          });
+    Play(10, 14);
+    QVERIFY(shown.has_value());
+    game::TBoard expected = appfixture::StartPosition();
+    expected[10] = 0;
+    expected[14] = 1;
+    for (int s = 1; s <= 32; ++s)
+        QCOMPARE((*shown)[s], expected[s]);
+    QVERIFY(enabled);  // disabled only after that processing
+}
+
+void TestMouse::releaseElsewhereMakesNoMove_data() {
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("release");
+    QTest::newRow("same square") << SquarePoint(10) << SquarePoint(10);
+    QTest::newRow("light square") << SquarePoint(10) << QPoint(180, 260);
+    QTest::newRow("not a target") << SquarePoint(10) << SquarePoint(15);
+    QTest::newRow("margin") << SquarePoint(10) << QPoint(20, 220);
+    QTest::newRow("outside the image") << SquarePoint(10) << QPoint(500, -20);
+    QTest::newRow("press on empty square") << SquarePoint(14) << SquarePoint(14);
+    QTest::newRow("press selects nothing, release on a target")
+        << SquarePoint(13) << SquarePoint(14);
+}
+
+void TestMouse::releaseElsewhereMakesNoMove() {
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, release);
+    appfixture::Press(press);
+    appfixture::Release(release);
+    QCOMPARE(Board, appfixture::StartPosition());
+    QCOMPARE(intrface::SideToMove, 1);
+    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), std::uint64_t{0});
+    QCOMPARE(intrface::MoveCount, 7);
+    QVERIFY(!intrface::MouseIsDown);
+}
+
+void TestMouse::releaseWithoutPressDoesNothing() {
+    frmMain->DrawPiece(14, intrface::kHighlight);
+    const QImage before = appfixture::Picture();
+    appfixture::Release(SquarePoint(14));
+    QCOMPARE(appfixture::Picture(), before);
+    QCOMPARE(Board, appfixture::StartPosition());
+}
+
+void TestMouse::everyButtonActsAlike_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void TestMouse::everyButtonActsAlike() {
+    QFETCH(Qt::MouseButton, button);
+    preferences::BlackPlayer = 0;
+    appfixture::Press(SquarePoint(11), button);
+    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), SetOf({14, 15}));
+    appfixture::Release(SquarePoint(15), button);
+    QCOMPARE(Board[11], 0);
+    QCOMPARE(Board[15], 1);
+    QCOMPARE(intrface::SideToMove, -1);
+}
+
+void TestMouse::pieceOfSideNotToMoveAfterReply() {
+    Play(10, 14);
+    const game::TBoard afterReply = Board;
+    for (int s = 21; s <= 32; ++s) {
+        if (Board[s] != -1) continue;
+        appfixture::Press(SquarePoint(s));
+        QCOMPARE(intrface::Selected.FromSq, 100);
+        QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), std::uint64_t{0});
+        appfixture::Release(SquarePoint(s - 4));
+        QCOMPARE(Board, afterReply);
+    }
+}
+
+// White jumps 10x19 and can go on 19x26; 9x18 is a capture too. No computer move follows,
+// the hand shows over both capturing men, and the other man may make the next capture.
+void TestMouse::personsContinuedCapture() {
+    appfixture::SetPosition({{9, 1}, {10, 1}, {13, -1}, {14, -1}, {22, -1}, {32, -1}}, 1);
+    Play(10, 19);
+    QCOMPARE(Board[14], 0);
+    QCOMPARE(Board[19], 1);
+    QCOMPARE(intrface::SideToMove, 1);
+    QCOMPARE(CountPieces(Board, -1), 3);  // Black did not move
+    for (int s = 1; s <= 32; ++s) {
+        appfixture::Move(SquarePoint(s));
+        const bool hand = frmMain->cursor().shape() == Qt::PointingHandCursor;
+        QCOMPARE(hand, s == 9 || s == 19);
+    }
+    Play(9, 18);
+    QCOMPARE(Board[13], 0);
+    QCOMPARE(Board[18], 1);
+}
+
+// Black jumps 23x14 and 14x5 in one turn.
+void TestMouse::computersContinuedCapture() {
+    appfixture::SetPosition({{1, 1}, {10, 1}, {19, 1}, {23, -1}, {32, -1}}, -1);
+    appfixture::Press(SquarePoint(16));
+    appfixture::Release(SquarePoint(16));
+    QCOMPARE(Board[23], 0);
+    QCOMPARE(Board[19], 0);
+    QCOMPARE(Board[14], 0);
+    QCOMPARE(Board[10], 0);
+    QCOMPARE(Board[5], -1);
+    QCOMPARE(intrface::SideToMove, 1);
+    QVERIFY(frmMain->imgBoard->isEnabled());
+    ComparePictureWithBoard();
+}
+
+void TestMouse::bothHumanNeverComputer() {
+    preferences::BlackPlayer = 0;
+    Play(10, 14);
+    QCOMPARE(intrface::SideToMove, -1);
+    QCOMPARE(CountPieces(Board, -1), 12);
+    QCOMPARE(Changed(Board, appfixture::StartPosition()).size(), 2);
+    Play(22, 18);
+    QCOMPARE(Board[18], -1);
+    QCOMPARE(intrface::SideToMove, 1);
+    appfixture::Press(SquarePoint(16));
+    appfixture::Release(SquarePoint(16));
+    QCOMPARE(intrface::SideToMove, 1);
+}
+
+void TestMouse::bothComputerOneTurnPerRelease() {
+    appfixture::StartGame(1, 1);
+    QCOMPARE(intrface::SideToMove, -1);
+    QCOMPARE(Changed(Board, appfixture::StartPosition()).size(), 2);
+    ComparePictureWithBoard();
+    for (int turn = 0; turn < 4; ++turn) {
+        const game::TBoard before = Board;
+        const std::int32_t side = intrface::SideToMove;
+        appfixture::Press(QPoint(20, 20));
+        appfixture::Release(QPoint(20, 20));
+        QCOMPARE(intrface::SideToMove, -side);
+        QVERIFY(!Changed(Board, before).isEmpty());
+        ComparePictureWithBoard();
+    }
+}
+
+// Black raised from "Human" to a computer level while Black is to move: the next press and
+// release that make no move themselves make the computer play Black's move.
+void TestMouse::levelRaisedWhileSideToMove() {
+    preferences::BlackPlayer = 0;
+    Play(10, 14);
+    QCOMPARE(intrface::SideToMove, -1);
+    preferences::BlackPlayer = 1;
+    const game::TBoard before = Board;
+    appfixture::Press(SquarePoint(17));
+    appfixture::Release(SquarePoint(17));
+    QCOMPARE(intrface::SideToMove, 1);
+    QCOMPARE(Changed(Board, before).size(), 2);
+}
+
+QTEST_MAIN(TestMouse)
+#include "tst_mouse.moc"
