@@ -56,7 +56,7 @@ TEST(Squares, NamedCornersAndEdges) {
         std::int32_t column = 0;
         std::int32_t row = 0;
         game::SquareToCoords(c.square, column, row);
-        EXPECT_EQ(oracle::Coords(column, row), oracle::Coords(c.column, c.row)) << c.square;
+        EXPECT_EQ((oracle::Coords{column, row}), (oracle::Coords{c.column, c.row})) << c.square;
         std::int32_t square = 0;
         game::CoordsToSquare(c.column, c.row, square);
         EXPECT_EQ(square, c.square);
@@ -96,7 +96,7 @@ TEST(Squares, OffBoardSquaresGiveTheFormulasCoordinates) {
         std::int32_t column = 12345;
         std::int32_t row = 12345;
         game::SquareToCoords(c.square, column, row);
-        EXPECT_EQ(oracle::Coords(column, row), oracle::Coords(c.column, c.row)) << c.square;
+        EXPECT_EQ((oracle::Coords{column, row}), (oracle::Coords{c.column, c.row})) << c.square;
     }
 }
 
