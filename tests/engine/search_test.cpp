@@ -135,6 +135,21 @@ TEST_P(EvenTreeCase, EvaluatesBTimesBPlusOneToTheDepthAndPumpsOncePerChoice) {
     }
 }
 
+// LookAhead at depth d: one nested choice at depth d - 1 and the chosen line at d - 1.
+TEST_P(EvenTreeCase, LookAheadEvaluatesBPlusOneToTheDepth) {
+    const EvenCase& c = GetParam();
+    ASSERT_TRUE(BranchesEvenly(c.board, c.side, c.depth, static_cast<std::size_t>(c.b)));
+    HookLog::Reset(0);
+    constexpr std::uint32_t kStart = 161803398U;
+    game::RandomSeed = kStart;
+    std::uint32_t oracleSeed = kStart;
+    const double value = game::LookAhead(c.board, c.side, c.depth);
+    EXPECT_EQ(oracle::DrawsBetween(kStart, game::RandomSeed, kDrawLimit), Power(c.b + 1, c.depth));
+    EXPECT_EQ(HookLog::calls, (Power(c.b + 1, c.depth) - 1) / c.b);
+    EXPECT_EQ(value, OracleLookAhead(c.board, c.side, c.depth, oracleSeed));
+    EXPECT_EQ(game::RandomSeed, oracleSeed);
+}
+
 const EvenCase kEvenCases[] = {
     {"TwoMovesDepthFive", MakeBoard({{14, B}, {22, W}}), 1, 2, 5},
     {"TwoMovesBlackDepthFour", MakeBoard({{18, W}, {19, B}}), -1, 2, 4},
@@ -351,6 +366,10 @@ TEST(ChooseMove, MatchesTheStatedSearchOverPositionsOfRandomPlay) {
             ASSERT_EQ(game::ChooseMove(board, side, depth),
                       OracleChoose(board, side, depth, oracleSeed))
                 << "game " << round << " ply " << ply << " depth " << depth;
+            ASSERT_EQ(game::RandomSeed, oracleSeed);
+            const std::int32_t lineDepth = depth + 1;
+            ASSERT_EQ(game::LookAhead(board, side, lineDepth),
+                      OracleLookAhead(board, side, lineDepth, oracleSeed));
             ASSERT_EQ(game::RandomSeed, oracleSeed);
             ++searched;
             std::uniform_int_distribution<std::size_t> pick(0, moves.size() - 1);
