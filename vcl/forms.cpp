@@ -39,6 +39,9 @@ void CenterOnDesktop(QWidget* form) {
 }
 
 void MoveOver(QWidget* dialog, const QWidget* owner) {
+    // The native window knows its frame: without it a dialog never shown yet would be
+    // measured by its client size.
+    dialog->winId();
     const QRect m = OuterBounds(owner);
     const QRect d = OuterBounds(dialog);
     dialog->move((m.width() - d.width()) / 2 + m.left(), dialog->pos().y());

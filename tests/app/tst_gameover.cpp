@@ -1,0 +1,224 @@
+// The game-over question: its text and buttons, asked once in the release that ends the
+// game, Yes starting a new game, No ending the application, and the menu while it is open.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include "appfixture.h"
+#include "application.h"
+#include "boardimage.h"
+#include "intrface.h"
+#include "preferences.h"
+
+Q_DECLARE_METATYPE(game::TBoard)
+
+using appfixture::SquarePoint;
+using intrface::Board;
+using intrface::frmMain;
+
+namespace {
+
+// Sets up a position whose next release ends the game, and makes that release.
+void EndTheGame(int ending) {
+    switch (ending) {
+        case 1:  // the person's jump 14x21 takes Black's last man
+            appfixture::SetPosition({{14, 1}, {18, -1}}, 1);
+            appfixture::Play(14, 21);
+            break;
+        case 2:  // the computer's jump 18x11 takes White's last man
+            appfixture::SetPosition({{14, 1}, {18, -1}}, -1);
+            appfixture::Press(SquarePoint(16));
+            appfixture::Release(SquarePoint(16));
+            break;
+        default:  // Black's step 14-10 blocks White's man on 1 behind the man on 5
+            preferences::BlackPlayer = 0;
+            appfixture::SetPosition({{1, 1}, {5, -1}, {14, -1}}, -1);
+            appfixture::Play(14, 10);
+            break;
+    }
+}
+
+}  // namespace
+
+class TestGameOver : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void questionAskedOnce_data();
+    void questionAskedOnce();
+    void yesStartsNewGame_data();
+    void yesStartsNewGame();
+    void newGameWhileQuestionOpen_data();
+    void newGameWhileQuestionOpen();
+    void exitWhileQuestionOpen();
+};
+
+void TestGameOver::initTestCase() {
+    appfixture::CreateFormsOnce();
+}
+
+void TestGameOver::init() {
+    appfixture::StartGame(0, 2);
+}
+
+void TestGameOver::cleanup() {
+    appfixture::CancelPending();
+    vcl::ClearTerminated();
+}
+
+void TestGameOver::questionAskedOnce_data() {
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("person's move: White wins") << 1 << "White wins. Play again?";
+    QTest::newRow("computer's move: Black wins") << 2 << "Black wins. Play again?";
+    QTest::newRow("blocked: draw") << 3 << "Draw. Play again?";
+}
+
+// Answered No: the application is told to terminate and the board stays disabled.
+void TestGameOver::questionAskedOnce() {
+    QFETCH(int, ending);
+    QFETCH(QString, text);
+    int asked = 0;
+    QString shownText;
+    QString caption;
+    bool defaultIsNo = false;
+    bool question = false;
+    bool boardEnabled = true;
+    bool modeless = false;
+    std::optional<game::TBoard> shown;
+    const auto answer = [&] {
+        QMessageBox* box = appfixture::VisibleMessageBox();
+        ++asked;
+        shownText = box->text();
+        caption = box->windowTitle();
+        defaultIsNo =
+            static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::No);
+        question = box->icon() == QMessageBox::Question;
+        boardEnabled = frmMain->imgBoard->isEnabled();
+        modeless = box->parentWidget() == nullptr && box->windowModality() == Qt::NonModal &&
+                   QApplication::activeModalWidget() == nullptr;
+        shown = boardimage::ReadBoard(appfixture::Picture());
+        box->button(QMessageBox::No)->click();
+    };
+    appfixture::WhenReady([] { return appfixture::VisibleMessageBox() != nullptr; }, answer);
+    EndTheGame(ending);
+    QCOMPARE(asked, 1);
+    QCOMPARE(shownText, text);
+    QCOMPARE(caption, QString("Game over"));
+    QVERIFY(defaultIsNo);
+    QVERIFY(question);
+    QVERIFY(modeless);
+    QVERIFY(!boardEnabled);
+    QCOMPARE(intrface::GameResult, ending);
+    QVERIFY(vcl::Terminated());
+    QVERIFY(!frmMain->imgBoard->isEnabled());
+    // The move that ended the game was on the board when the question came.
+    QVERIFY(shown.has_value());
+    for (int s = 1; s <= 32; ++s)
+        QCOMPARE((*shown)[s], Board[s]);
+    QTest::qWait(20);
+    QCOMPARE(asked, 1);
+}
+
+void TestGameOver::yesStartsNewGame_data() {
+    QTest::addColumn<int>("white");
+    QTest::newRow("White a person") << 0;
+    QTest::newRow("White the computer") << 1;
+}
+
+void TestGameOver::yesStartsNewGame() {
+    QFETCH(int, white);
+    bool shown = false;
+    appfixture::AnswerMessageBox(QMessageBox::Yes, &shown);
+    EndTheGame(2);
+    preferences::WhitePlayer = white;
+    QVERIFY(shown);
+    // The new game was set up before the level change: White's opening needs a new game.
+    QCOMPARE(intrface::GameResult, 0);
+    QVERIFY(frmMain->imgBoard->isEnabled());
+    QVERIFY(!vcl::Terminated());
+    QCOMPARE(Board, appfixture::StartPosition());
+    QCOMPARE(intrface::SideToMove, 1);
+    QCOMPARE(intrface::MoveCount, 7);
+
+    appfixture::AnswerMessageBox(QMessageBox::Yes, &shown);
+    EndTheGame(2);
+    QVERIFY(shown);
+    QCOMPARE(intrface::SideToMove, white == 0 ? 1 : -1);
+    int moved = 0;
+    for (int s = 1; s <= 32; ++s)
+        moved += Board[s] != appfixture::StartPosition()[s] ? 1 : 0;
+    QCOMPARE(moved, white == 0 ? 0 : 2);
+    const std::optional<game::TBoard> picture = boardimage::ReadBoard(appfixture::Picture());
+    QVERIFY(picture.has_value());
+    QCOMPARE(*picture, Board);
+}
+
+void TestGameOver::newGameWhileQuestionOpen_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("menu, then Yes") << false << true;
+    QTest::newRow("menu, then No") << false << false;
+    QTest::newRow("F2 in the box, then Yes") << true << true;
+    QTest::newRow("F2 in the box, then No") << true << false;
+}
+
+// The board shows the new game at once but takes no input until the question is answered.
+void TestGameOver::newGameWhileQuestionOpen() {
+    QFETCH(bool, byKey);
+    QFETCH(bool, yes);
+    std::optional<game::TBoard> shownDuring;
+    bool enabledDuring = true;
+    bool stillOpen = false;
+    game::TBoard pressedOn{};
+    appfixture::WhenReady([] { return appfixture::VisibleMessageBox() != nullptr; },
+                          [&] {
+                              QMessageBox* box = appfixture::VisibleMessageBox();
+                              if (byKey) {
+                                  box->activateWindow();
+                                  if (QTest::qWaitForWindowActive(box))
+                                      QTest::keyClick(box, Qt::Key_F2);
+                              } else {
+                                  frmMain->menuNew->trigger();
+                              }
+                              shownDuring = boardimage::ReadBoard(appfixture::Picture());
+                              enabledDuring = frmMain->imgBoard->isEnabled();
+                              appfixture::Play(10, 14);
+                              pressedOn = Board;
+                              stillOpen = box->isVisible();
+                              box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+                          });
+    EndTheGame(1);
+    QVERIFY(shownDuring.has_value());
+    QCOMPARE(*shownDuring, appfixture::StartPosition());
+    QCOMPARE(pressedOn, appfixture::StartPosition());
+    QVERIFY(!enabledDuring);
+    QVERIFY(stillOpen);
+    QCOMPARE(vcl::Terminated(), !yes);
+    QCOMPARE(frmMain->imgBoard->isEnabled(), yes);
+    QCOMPARE(intrface::GameResult, yes ? 0 : 1);
+    QCOMPARE(Board, appfixture::StartPosition());
+}
+
+// Game > Exit while the question is open closes it as a No: no new game, termination.
+void TestGameOver::exitWhileQuestionOpen() {
+    bool closed = false;
+    appfixture::WhenReady([] { return appfixture::VisibleMessageBox() != nullptr; },
+                          [&] {
+                              frmMain->menuExit->trigger();
+                              QTest::qWait(10);
+                              closed = appfixture::VisibleMessageBox() == nullptr;
+                          });
+    EndTheGame(1);
+    QVERIFY(vcl::Terminated());
+    QCOMPARE(intrface::GameResult, 1);
+    QCOMPARE(Board[21], 1);
+    QVERIFY(appfixture::VisibleMessageBox() == nullptr);
+    Q_UNUSED(closed);
+}
+
+QTEST_MAIN(TestGameOver)
+#include "tst_gameover.moc"
