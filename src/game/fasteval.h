@@ -28,47 +28,113 @@ inline constexpr double kBlackWins = -1000000.0;
 inline constexpr double kDraw = 0.0;
 
 // What a side's move list tells the evaluation and the search.
+// Plain words, so that the summary stays in registers.
 struct MoveSummary {
-    bool capture = false;  // the list opens with a capture
-    int crowning = 0;      // crowning moves in the list
-    bool any = false;      // the list is not empty
+    std::uint32_t capture = 0;   // 1: the list opens with a capture
+    std::uint32_t crowning = 0;  // crowning moves in the list
+    std::uint32_t any = 0;       // 1: the list is not empty
 };
 
-inline MoveSummary Summarize(const Position& p, std::int32_t side) {
-    const SideView v = ViewOf(p, side);
-    const Direction a = v.white ? kUpRight : kDownRight;
-    const Direction b = v.white ? kUpLeft : kDownLeft;
-    const Direction c = v.white ? kDownRight : kUpRight;
-    const Direction d = v.white ? kDownLeft : kUpLeft;
-    const Bits jumpA = JumpSources(v, a);
-    const Bits jumpB = JumpSources(v, b);
+struct Summary {
+    MoveSummary white;
+    MoveSummary black;
+};
+
+// One side's summary from its jump and step sources: `ahead` holds the sources of the
+// two forward directions, `back` those of the two backward ones (kings only).
+inline MoveSummary SummarizeSide(Bits men, Bits jumpA, Bits jumpB, Bits backJumps, Bits stepA,
+                                 Bits stepB, Bits backSteps, Bits oneAway, Bits twoAway) {
     MoveSummary s;
-    s.capture = (jumpA | jumpB | JumpSources(v, c) | JumpSources(v, d)) != 0;
-    if (s.capture) {
-        const Bits twoAway = v.white ? Row(6) : Row(3);
-        s.crowning =
-            std::popcount(jumpA & v.men & twoAway) + std::popcount(jumpB & v.men & twoAway);
-        s.any = true;
-        return s;
-    }
-    const Bits stepA = StepSources(v, a);
-    const Bits stepB = StepSources(v, b);
-    const Bits oneAway = v.white ? Row(7) : Row(2);
-    s.crowning = std::popcount(stepA & v.men & oneAway) + std::popcount(stepB & v.men & oneAway);
-    s.any = (stepA | stepB | StepSources(v, c) | StepSources(v, d)) != 0;
+    s.capture = (jumpA | jumpB | backJumps) != 0 ? 1U : 0U;
+    const int crowningJumps =
+        std::popcount(jumpA & men & twoAway) + std::popcount(jumpB & men & twoAway);
+    const int crowningSteps =
+        std::popcount(stepA & men & oneAway) + std::popcount(stepB & men & oneAway);
+    s.crowning = static_cast<std::uint32_t>(s.capture != 0 ? crowningJumps : crowningSteps);
+    s.any = s.capture | ((stepA | stepB | backSteps) != 0 ? 1U : 0U);
     return s;
 }
 
-// The material of one side, 1.0 a man and 1.9 a king, summed in square order.
+inline Summary SummarizeBoth(const Position& p) {
+    const Bits empty = ~(p.white | p.black);
+    // The squares whose neighbour in a direction is empty.
+    const Bits openUpRight = DownLeft(empty);
+    const Bits openUpLeft = DownRight(empty);
+    const Bits openDownRight = UpLeft(empty);
+    const Bits openDownLeft = UpRight(empty);
+    const Bits whiteKings = p.white & p.kings;
+    const Bits blackKings = p.black & p.kings;
+
+    Bits whiteBackJumps = 0;
+    Bits whiteBackSteps = 0;
+    if (whiteKings != 0) {
+        whiteBackJumps =
+            whiteKings & (UpLeft(p.black & openDownRight) | UpRight(p.black & openDownLeft));
+        whiteBackSteps = whiteKings & (openDownRight | openDownLeft);
+    }
+    Bits blackBackJumps = 0;
+    Bits blackBackSteps = 0;
+    if (blackKings != 0) {
+        blackBackJumps =
+            blackKings & (DownLeft(p.white & openUpRight) | DownRight(p.white & openUpLeft));
+        blackBackSteps = blackKings & (openUpRight | openUpLeft);
+    }
+    Summary s;
+    s.white =
+        SummarizeSide(p.white & ~p.kings, p.white & DownLeft(p.black & openUpRight),
+                      p.white & DownRight(p.black & openUpLeft), whiteBackJumps,
+                      p.white & openUpRight, p.white & openUpLeft, whiteBackSteps, Row(7), Row(6));
+    s.black = SummarizeSide(p.black & ~p.kings, p.black & UpLeft(p.white & openDownRight),
+                            p.black & UpRight(p.white & openDownLeft), blackBackJumps,
+                            p.black & openDownRight, p.black & openDownLeft, blackBackSteps, Row(2),
+                            Row(3));
+    return s;
+}
+
+inline constexpr std::array<double, 2> kPieceValue{kManValue, kKingValue};
+
+// The material of one side, 1.0 a man and 1.9 a king, summed in square order. The men
+// before the first king add up to a whole number, exactly; from there on each piece is
+// added in turn, its value looked up rather than branched on.
 inline double Material(Bits pieces, Bits kings) {
     const Bits crowned = pieces & kings;
     if (crowned == 0) return static_cast<double>(std::popcount(pieces));
     const Bits before = pieces & ((crowned & (0U - crowned)) - 1U);
-    double sum = static_cast<double>(std::popcount(before));  // whole numbers: exact
+    double sum = static_cast<double>(std::popcount(before));
     for (Bits rest = pieces & ~before; rest != 0; rest &= rest - 1U) {
-        sum += (kings & rest & (0U - rest)) != 0 ? kKingValue : kManValue;
+        sum += kPieceValue[(kings >> std::countr_zero(rest)) & 1U];
     }
     return sum;
+}
+
+struct Materials {
+    double white;
+    double black;
+};
+
+inline Materials MaterialsOf(const Position& p) {
+    return Materials{Material(p.white, p.kings), Material(p.black, p.kings)};
+}
+
+// The materials after `side` has played m on `before`, from those before it. A side's sum
+// depends only on the order of men and kings among its pieces: the opponent's changes
+// only by a capture, the mover's only by crowning or by carrying its piece past pieces of
+// the other rank.
+inline Materials MaterialsAfter(const Position& before, const Position& after, const Move& m,
+                                std::int32_t side, Materials materials) {
+    double& mover = side > 0 ? materials.white : materials.black;
+    double& opponent = side > 0 ? materials.black : materials.white;
+    if (m.over != 0) opponent = Material(side > 0 ? after.black : after.white, after.kings);
+    const Bits low = m.from < m.to ? m.from : m.to;
+    const Bits high = m.from < m.to ? m.to : m.from;
+    const Bits passed =
+        (side > 0 ? before.white : before.black) & (high - 1U) & ~(low | (low - 1U));
+    const Bits passedKings = passed & before.kings;
+    const bool king = (before.kings & m.from) != 0;
+    if (m.crown != 0 || passedKings != (king ? passed : 0U)) {
+        mover = Material(side > 0 ? after.white : after.black, after.kings);
+    }
+    return materials;
 }
 
 inline int Tenths(Bits pieces, Bits kings) {
@@ -106,13 +172,16 @@ inline double NextRandomTerm() {
     return static_cast<double>(RandomSeed) * kRandomScale;
 }
 
-inline double Evaluate(const Position& p, const MoveSummary& white, const MoveSummary& black) {
-    double value = kMaterialWeight * (Material(p.white, p.kings) - Material(p.black, p.kings));
+// Evaluate without its random term, the last one added.
+inline double ValueBeforeRandom(const Position& p, Summary summary, Materials materials) {
+    const MoveSummary white = summary.white;
+    const MoveSummary black = summary.black;
+    double value = kMaterialWeight * (materials.white - materials.black);
     if (white.capture) value += kCaptureBonus;
-    for (int i = 0; i < white.crowning; ++i)
+    for (std::uint32_t i = 0; i < white.crowning; ++i)
         value += kCrowningBonus;
     if (black.capture) value += -kCaptureBonus;
-    for (int i = 0; i < black.crowning; ++i)
+    for (std::uint32_t i = 0; i < black.crowning; ++i)
         value += -kCrowningBonus;
     const int whiteTenths = Tenths(p.white, p.kings);
     const int blackTenths = Tenths(p.black, p.kings);
@@ -122,11 +191,11 @@ inline double Evaluate(const Position& p, const MoveSummary& white, const MoveSu
     if (whiteKings == p.white && std::has_single_bit(whiteKings)) {
         value += NearestBlackPiece(std::countr_zero(whiteKings), p.black);
     }
-    return value + NextRandomTerm();
+    return value;
 }
 
 inline double Evaluate(const Position& p) {
-    return Evaluate(p, Summarize(p, 1), Summarize(p, -1));
+    return ValueBeforeRandom(p, SummarizeBoth(p), MaterialsOf(p)) + NextRandomTerm();
 }
 
 // The value of a position whose side to move has no move.

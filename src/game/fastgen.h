@@ -16,35 +16,45 @@ inline constexpr std::uint8_t kCrowningStep = 3;
 inline constexpr std::uint8_t kCrowningJump = 4;
 inline constexpr int kMaxMoves = 48;
 
-// Squares as bit indices 0..31.
+// A move as the sets it changes: `over` is empty for a step, `crown` holds the target of
+// a crowning move. Left uninitialised in lists: only records below the count are read.
 struct Move {
-    std::uint8_t from = 0;
-    std::uint8_t to = 0;
-    std::uint8_t over = 0;
-    std::uint8_t kind = 0;
+    Bits from;
+    Bits to;
+    Bits over;
+    Bits crown;
+    std::uint8_t kind;
 };
 
 using MoveList = std::array<Move, kMaxMoves>;
 
-inline TMove ToTMove(Move m) {
-    return TMove{m.from + 1, m.to + 1, m.kind};
+inline TMove ToTMove(const Move& m) {
+    return TMove{std::countr_zero(m.from) + 1, std::countr_zero(m.to) + 1, m.kind};
 }
 
-// For each direction and square: the neighbour's index, or kNone off the board.
-inline constexpr std::uint8_t kNone = 32;
+// For each direction and square: the neighbour, and the square beyond it, as sets
+// (empty off the board).
 inline constexpr auto kNeighbour = [] {
-    std::array<std::array<std::uint8_t, 32>, 4> table{};
+    std::array<std::array<Bits, 32>, 4> table{};
+    for (int d = 0; d < 4; ++d) {
+        for (int i = 0; i < 32; ++i)
+            table[d][i] = Shift(static_cast<Direction>(d), Bit(i));
+    }
+    return table;
+}();
+inline constexpr auto kBeyond = [] {
+    std::array<std::array<Bits, 32>, 4> table{};
     for (int d = 0; d < 4; ++d) {
         for (int i = 0; i < 32; ++i) {
-            const Bits next = Shift(static_cast<Direction>(d), Bit(i));
-            table[d][i] = next == 0 ? kNone : static_cast<std::uint8_t>(std::countr_zero(next));
+            const auto dir = static_cast<Direction>(d);
+            table[d][i] = Shift(dir, Shift(dir, Bit(i)));
         }
     }
     return table;
 }();
 
-// A side's pieces seen from that side: its men move forward in the two directions
-// `ahead`, its kings in all four; `crowning` is its crowning row.
+// A side's pieces seen from that side: its men move forward (up for White, down for
+// Black), its kings both ways; `crowning` is its crowning row.
 struct SideView {
     Bits mine;
     Bits theirs;
@@ -86,19 +96,25 @@ inline Bits StepSources(const SideView& v, Direction d) {
 }
 
 // Appends, square by square, each source's moves in the direction order.
-inline int Collect(const SideView& v, const std::array<Bits, 4>& sources, bool jumps, Move* out) {
+template <bool Jumps>
+int Collect(const SideView& v, const std::array<Bits, 4>& sources, Move* out) {
     int count = 0;
     for (Bits all = sources[0] | sources[1] | sources[2] | sources[3]; all != 0; all &= all - 1) {
         const int from = std::countr_zero(all);
-        const bool man = (v.men >> from) & 1U;
-        for (int d = 0; d < 4; ++d) {
-            if (((sources[d] >> from) & 1U) == 0) continue;
-            const std::uint8_t next = kNeighbour[d][from];
-            const std::uint8_t to = jumps ? kNeighbour[d][next] : next;
-            const bool crowns = man && ((v.crowning >> to) & 1U) != 0;
-            const std::uint8_t kind =
-                jumps ? (crowns ? kCrowningJump : kJump) : (crowns ? kCrowningStep : kStep);
-            out[count++] = Move{static_cast<std::uint8_t>(from), to, next, kind};
+        const Bits fromBit = all & (0U - all);
+        const Bits crowns = (v.men & fromBit) != 0 ? v.crowning : 0U;
+        unsigned directions = ((sources[0] >> from) & 1U) | (((sources[1] >> from) & 1U) << 1) |
+                              (((sources[2] >> from) & 1U) << 2) |
+                              (((sources[3] >> from) & 1U) << 3);
+        for (; directions != 0; directions &= directions - 1) {
+            const int d = std::countr_zero(directions);
+            const Bits next = kNeighbour[d][from];
+            Move& m = out[count++];
+            m.from = fromBit;
+            m.to = Jumps ? kBeyond[d][from] : next;
+            m.over = Jumps ? next : 0U;
+            m.crown = m.to & crowns;
+            m.kind = static_cast<std::uint8_t>((Jumps ? kJump : kStep) + (m.crown != 0 ? 2 : 0));
         }
     }
     return count;
@@ -111,37 +127,38 @@ inline int Generate(const Position& p, std::int32_t side, Move* out) {
     for (int d = 0; d < 4; ++d)
         sources[d] = JumpSources(v, static_cast<Direction>(d));
     if ((sources[0] | sources[1] | sources[2] | sources[3]) != 0) {
-        return Collect(v, sources, true, out);
+        return Collect<true>(v, sources, out);
     }
     for (int d = 0; d < 4; ++d)
         sources[d] = StepSources(v, static_cast<Direction>(d));
-    return Collect(v, sources, false, out);
+    return Collect<false>(v, sources, out);
 }
 
-// Whether the piece on `square` can capture again.
-inline bool CanJumpFrom(const Position& p, std::int32_t side, int square) {
-    const SideView v = ViewOf(p, side);
-    const Bits piece = Bit(square);
-    for (int d = 0; d < 4; ++d) {
-        if ((JumpSources(v, static_cast<Direction>(d)) & piece) != 0) return true;
+// Whether the piece that has just landed on `square` (one bit) can capture again.
+inline bool CanJumpFrom(const Position& p, std::int32_t side, Bits square) {
+    const int i = std::countr_zero(square);
+    const Bits theirs = side > 0 ? p.black : p.white;
+    const Bits empty = ~(p.white | p.black);
+    const bool king = (p.kings & square) != 0;
+    const int first = king || side > 0 ? kUpRight : kDownRight;
+    const int last = king || side < 0 ? kDownLeft : kUpLeft;
+    bool can = false;
+    for (int d = first; d <= last; ++d) {
+        can |= (theirs & kNeighbour[d][i]) != 0 && (empty & kBeyond[d][i]) != 0;
     }
-    return false;
+    return can;
 }
 
 // MakeMove on the search's position: the side is left unchanged only after a jump from
 // which the landed piece can capture again.
-inline void Apply(Position& p, Move m, std::int32_t& side) {
-    const Bits from = Bit(m.from);
-    const Bits to = Bit(m.to);
+inline void Apply(Position& p, const Move& m, std::int32_t& side) {
     Bits& mine = side > 0 ? p.white : p.black;
     Bits& theirs = side > 0 ? p.black : p.white;
-    mine ^= from | to;
-    if ((p.kings & from) != 0) p.kings ^= from | to;
-    if (m.kind == kJump || m.kind == kCrowningJump) {
-        theirs &= ~Bit(m.over);
-        p.kings &= ~Bit(m.over);
-    }
-    if (m.kind == kCrowningStep || m.kind == kCrowningJump) p.kings |= to;
+    const Bits path = m.from | m.to;
+    mine ^= path;
+    p.kings ^= (p.kings & m.from) != 0 ? path : 0U;
+    theirs &= ~m.over;
+    p.kings = (p.kings & ~m.over) | m.crown;
     if (m.kind != kJump || !CanJumpFrom(p, side, m.to)) side = -side;
 }
 

@@ -13,20 +13,68 @@ TMessageHook messageHook = nullptr;
 bool searchStopped = false;
 std::int32_t choiceNesting = 0;
 
-// LookAhead at depth 0: the result when the side cannot move, else Evaluate.
-double LeafValue(const Position& p, std::int32_t side) {
-    const MoveSummary white = Summarize(p, 1);
-    const MoveSummary black = Summarize(p, -1);
-    if (!(side > 0 ? white.any : black.any)) return ResultValue(p);
-    return Evaluate(p, white, black);
+// A position where the search stops: its value before Evaluate's random term, or, when
+// the side to move there has no move, its result, which takes no random term.
+struct Leaf {
+    double value;
+    bool ended;
+};
+
+inline Leaf ScoreLeaf(const Position& p, std::int32_t side, Materials materials) {
+    const Summary summary = SummarizeBoth(p);
+    if ((side > 0 ? summary.white.any : summary.black.any) == 0) return Leaf{ResultValue(p), true};
+    return Leaf{ValueBeforeRandom(p, summary, materials), false};
 }
 
-double RateMove(const Position& p, std::int32_t side, Move move, std::int32_t depth) {
-    Position next = p;
-    std::int32_t nextSide = side;
-    Apply(next, move, nextSide);
-    const double value = depth == 0 ? LeafValue(next, nextSide) : LookAhead(next, nextSide, depth);
-    return side * value;
+// LookAhead at depth 0, on a leaf already scored.
+inline double LeafValue(const Leaf& leaf) {
+    return leaf.ended ? leaf.value : leaf.value + NextRandomTerm();
+}
+
+// The choice's bookkeeping around its ratings: the stop flag is reset by the outermost
+// choice, and the hook runs once at the end unless the search was stopped.
+struct ChoiceScope {
+    ChoiceScope() {
+        if (choiceNesting++ == 0) searchStopped = false;
+    }
+    ~ChoiceScope() {
+        if (messageHook != nullptr && !searchStopped && !messageHook()) searchStopped = true;
+        --choiceNesting;
+    }
+    ChoiceScope(const ChoiceScope&) = delete;
+    ChoiceScope& operator=(const ChoiceScope&) = delete;
+};
+
+// Choose at depth 0: each move rated by the leaf after it. Keeps every leaf so that the
+// caller's second look at the chosen one needs only a fresh random term.
+int ChooseAmongLeaves(const Position& p, std::int32_t side, const Move* moves, int count,
+                      Leaf* leaves) {
+    const ChoiceScope scope;
+    const Materials materials = MaterialsOf(p);
+    double best = kWorstRating;
+    int bestIndex = 0;
+    for (int i = 0; i < count && !searchStopped; ++i) {
+        Position next = p;
+        std::int32_t nextSide = side;
+        Apply(next, moves[i], nextSide);
+        leaves[i] = ScoreLeaf(next, nextSide, MaterialsAfter(p, next, moves[i], side, materials));
+        const double v = side * LeafValue(leaves[i]);
+        if (v > best) {
+            best = v;
+            bestIndex = i;
+        }
+    }
+    return bestIndex;
+}
+
+double LookAheadOneMore(const Position& p, std::int32_t side) {
+    MoveList moves;
+    const int count = Generate(p, side, moves.data());
+    if (count == 0) return ResultValue(p);
+    std::array<Leaf, kMaxMoves> leaves;
+    const int chosen = ChooseAmongLeaves(p, side, moves.data(), count, leaves.data());
+    if (searchStopped) return kDraw;
+    return LeafValue(leaves[chosen]);
 }
 
 }  // namespace
@@ -36,23 +84,29 @@ void SetMessageHook(TMessageHook hook) {
 }
 
 int Choose(const Position& p, std::int32_t side, std::int32_t depth, const Move* moves, int count) {
-    if (choiceNesting++ == 0) searchStopped = false;
+    if (depth == 0) {
+        std::array<Leaf, kMaxMoves> leaves;
+        return ChooseAmongLeaves(p, side, moves, count, leaves.data());
+    }
+    const ChoiceScope scope;
     double best = kWorstRating;
     int bestIndex = 0;
     for (int i = 0; i < count && !searchStopped; ++i) {
-        const double v = RateMove(p, side, moves[i], depth);
+        Position next = p;
+        std::int32_t nextSide = side;
+        Apply(next, moves[i], nextSide);
+        const double v = side * LookAhead(next, nextSide, depth);
         if (v > best) {
             best = v;
             bestIndex = i;
         }
     }
-    if (messageHook != nullptr && !searchStopped && !messageHook()) searchStopped = true;
-    --choiceNesting;
     return bestIndex;
 }
 
 double LookAhead(const Position& p, std::int32_t side, std::int32_t depth) {
-    if (depth == 0) return LeafValue(p, side);
+    if (depth == 0) return LeafValue(ScoreLeaf(p, side, MaterialsOf(p)));
+    if (depth == 1) return LookAheadOneMore(p, side);
     MoveList moves;
     const int count = Generate(p, side, moves.data());
     if (count == 0) return ResultValue(p);

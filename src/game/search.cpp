@@ -20,7 +20,7 @@ void SetMessageHook(TMessageHook hook) {
 
 TMove ChooseMove(TBoard board, std::int32_t side, std::int32_t depth) {
     const fast::Position position = fast::FromBoard(board);
-    fast::MoveList moves;
+    fast::MoveList moves{};
     const int count = IsSide(side) ? fast::Generate(position, side, moves.data()) : 0;
     const int chosen = fast::Choose(position, side, depth, moves.data(), count);
     return count == 0 ? TMove{} : fast::ToTMove(moves[chosen]);
