@@ -20,6 +20,11 @@ readonly kBoard=400 kCell=40
 readonly kWait=15        # seconds to wait for any one thing to show
 readonly kPlyCap=200     # turns a game between two computer players may take
 readonly kScreen=1280x1024x24
+# The Preferences dialog: the radio groups' places and the OK button's centre in its client
+# area; the items' radio buttons, measured from its picture, 22 pixels apart from 36 pixels
+# below a group's top, 19 pixels right of its left edge.
+readonly kWhiteGroupX=17 kBlackGroupX=185 kGroupY=32 kOkCentreX=113 kOkCentreY=188
+readonly kItemX=19 kItemY=36 kItemStep=22
 
 fail() {
     echo "FAIL: $*" >&2
@@ -152,11 +157,11 @@ expect_exit() {
 
 # ---------------------------------------------------------------- the board
 
-# Screenshot $1.png of the whole screen; sets $cells to the position shown, or to the
-# empty string when the board is not (fully) to be seen.
+# Screenshot $1 of the whole screen (a .bmp is quicker to write than a .png); sets $cells
+# to the position shown, or to the empty string when the board is not (fully) to be seen.
 look() {
-    import -window root "$out/$1.png"
-    cells=$("$reader" "$out/$1.png" "$board_x" "$board_y" 2>/dev/null) || cells=
+    import -window root "$out/$1"
+    cells=$("$reader" "$out/$1" "$board_x" "$board_y" 2>/dev/null) || cells=
 }
 
 # Waits until the board shows a position other than the arguments; sets $cells.
@@ -165,7 +170,7 @@ wait_board_not() {
     local other differs
     start_clock
     while in_time; do
-        look poll
+        look poll.bmp
         if [[ -n $cells ]]; then
             differs=1
             for other in "$@"; do [[ $cells == "$other" ]] && differs=0; done
@@ -181,7 +186,7 @@ wait_board_not() {
 wait_board_is() {
     start_clock
     while in_time; do
-        look poll
+        look poll.bmp
         [[ $cells == "$1" ]] && return
         sleep 0.1
     done
@@ -272,21 +277,22 @@ expect_turn() {
 
 # ---------------------------------------------------------------- the menu and dialogs
 
-# Options > Preferences... by keyboard; $1 and $2: steps down (+) or up (-) in the White and
-# the Black radio group; Enter then presses OK.
+# Options > Preferences... by keyboard, then clicks on the items of level $1 in the White
+# group and $2 in the Black group, and on OK.
 set_players() {
     menu_keys o p
     wait_window "Preferences"
     local dialog=$found
-    focus "$dialog"
-    arrows "$1"
-    xdotool key Tab
-    arrows "$2"
+    window_geometry "$dialog"
+    click_at "$((geo_x + kWhiteGroupX + kItemX))" "$((geo_y + kGroupY + kItemY + kItemStep * $1))"
+    click_at "$((geo_x + kBlackGroupX + kItemX))" "$((geo_y + kGroupY + kItemY + kItemStep * $2))"
     import -window root "$out/preferences.png"
-    xdotool key Return
+    click_at "$((geo_x + kOkCentreX))" "$((geo_y + kOkCentreY))"
     wait_window_gone "Preferences"
     focus "$main"
 }
+
+click_at() { xdotool mousemove "$1" "$2" mousedown 1 mouseup 1; }
 
 # Waits for a menu popup of quindle's to show; sets $popup to its id.
 wait_popup() {
@@ -321,10 +327,40 @@ menu_keys() {
     xdotool key "$2"
 }
 
-arrows() {
-    local i key=Down count=$1
-    ((count < 0)) && key=Up count=$((-count))
-    for ((i = 0; i < count; i++)); do xdotool key "$key"; done
+# With Black to move and both sides played by the computer, clicks in the margin until the
+# "Game over" question shows, each click one turn; then moves the box off the board, reads
+# the final position into $cells (screenshot $1.png) and checks that the side to move has
+# no move. Sets $box.
+play_to_game_over() {
+    local ply before mover=b
+    for ((ply = 1; ply <= kPlyCap; ply++)); do
+        before=$cells
+        click_margin
+        wait_board_not "$before" || break
+        expect_turn "$before" "$cells" "$mover"
+        [[ $mover == b ]] && mover=w || mover=b
+    done
+    ((ply <= kPlyCap)) || fail "no \"Game over\" after $kPlyCap turns"
+    wait_window "Game over"
+    box=$found
+    window_geometry "$box"
+    local screen=${kScreen%x*}
+    xdotool windowmove "$box" "$((${screen%x*} - geo_w))" "$((${screen#*x} - geo_h))"
+    look "$1.png"
+    [[ -n $cells ]] || fail "the final position cannot be read beside the \"Game over\" box"
+    # The box may have hidden the last turn, or shown up after it.
+    if [[ $cells != "$before" ]]; then
+        expect_turn "$before" "$cells" "$mover"
+        [[ $mover == b ]] && mover=w || mover=b
+        ply=$((ply + 1))
+    fi
+    local white_moves black_moves
+    read -r _ white_moves black_moves < <("$reader" "$out/$1.png" "$board_x" "$board_y" --moves |
+        tail -n 1)
+    echo "game over after $((ply - 1)) turns: $cells; legal moves: White $white_moves, Black $black_moves"
+    local left=$white_moves
+    [[ $mover == b ]] && left=$black_moves
+    [[ $left -eq 0 ]] || fail "\"Game over\" while the side to move ($mover) has $left moves"
 }
 
 # ---------------------------------------------------------------- scenarios
@@ -350,30 +386,23 @@ xdotool key F2
 wait_board_is "$kStart" "after F2"
 
 step "Preferences: both sides Computer - Easy; F2 shows White's opening move"
-set_players 1 -1
+set_players 1 1
 xdotool key F2
 wait_board_not "$kStart" || fail "\"Game over\" after F2"
 expect_one_step "$kStart" "$cells" w
 
 step "a game between two computer players, one turn per click in the margin"
-mover=b
-for ((ply = 1; ply <= kPlyCap; ply++)); do
-    before=$cells
-    click_margin
-    wait_board_not "$before" || break
-    expect_turn "$before" "$cells" "$mover"
-    [[ $mover == b ]] && mover=w || mover=b
-done
-((ply <= kPlyCap)) || fail "no \"Game over\" after $kPlyCap turns"
-wait_window "Game over"
-box=$found
-xdotool windowmove "$box" 0 0
-look game-over
-[[ -n $cells ]] || fail "the final position cannot be read beside the \"Game over\" box"
-read -r _ white_moves black_moves < <("$reader" "$out/game-over.png" "$board_x" "$board_y" --moves |
-    tail -n 1)
-echo "game over after $((ply - 1)) turns: $cells, moves: White $white_moves, Black $black_moves"
-[[ $white_moves -eq 0 || $black_moves -eq 0 ]] || fail "\"Game over\" while both sides can move"
+play_to_game_over game-1
+step "Yes starts a new game: White's opening move is on the board"
+final=$cells
+focus "$box"
+xdotool key y
+wait_window_gone "Game over"
+wait_board_not "$final" || fail "\"Game over\" again right after Yes"
+expect_one_step "$kStart" "$cells" w
+
+step "a second game to its end; No ends the program"
+play_to_game_over game-2
 focus "$box"
 xdotool key n
 expect_exit "the answer No"
