@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <memory>
 
 #include "application.h"
@@ -97,8 +98,22 @@ QMessageBox* VisibleMessageBox() {
 }
 
 namespace {
+
 QList<QPointer<QTimer>> pending;
+
+bool SlowHook() {
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::microseconds(kSlowHookMicroseconds);
+    while (std::chrono::steady_clock::now() < until) {
+    }
+    return thinking::MessageHook();
+}
+
 }  // namespace
+
+void SlowDownSearches() {
+    game::SetMessageHook(&SlowHook);
+}
 
 void CancelPending() {
     for (const QPointer<QTimer>& timer : pending)

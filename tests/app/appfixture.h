@@ -47,6 +47,11 @@ QMessageBox* VisibleMessageBox();
 void WhenReady(std::function<bool()> ready, std::function<void()> action, int limitMs = 20000,
                std::function<void()> onTimeout = {});
 
+// Makes every search of the engine last long enough for the event loop to be pumped many
+// times: the application's hook is wrapped in one that first waits kSlowHookMicroseconds.
+inline constexpr int kSlowHookMicroseconds = 2;
+void SlowDownSearches();
+
 // Stops every helper timer still waiting, so that none acts in a later test.
 void CancelPending();
 
