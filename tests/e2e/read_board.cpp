@@ -11,87 +11,41 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "boardimage.h"
 #include "game.h"
 
 namespace {
 
 constexpr int kBoardSize = 400;
-constexpr int kCell = kBoardSize / 10;
 constexpr int kSquares = 32;
-constexpr int kPieceInset = 4;
-constexpr int kRingInset = 8;
-constexpr int kRingScan = 5;
-
-constexpr QRgb kWhite = qRgb(255, 255, 255);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
-constexpr QRgb kGray = qRgb(128, 128, 128);
-constexpr QRgb kYellow = qRgb(255, 255, 0);
 
 enum ExitCode { kRead = 0, kUsage = 1, kNoBoard = 2, kUnknownSquare = 3 };
 
-QRgb Pixel(const QImage& board, int x, int y) {
-    return board.pixel(x, y) | 0xff000000U;
-}
-
-// The gray margin inside the one-pixel white frame.
-bool LooksLikeBoard(const QImage& board) {
-    const int last = kBoardSize - 1;
-    const int margin = kCell / 2;
-    return Pixel(board, 0, 0) == kWhite && Pixel(board, last, last) == kWhite &&
-           Pixel(board, margin, margin) == kGray && Pixel(board, last - margin, margin) == kGray &&
-           Pixel(board, margin, last - margin) == kGray;
-}
-
-// A king carries a ring of the outline colour just inside its disc, left of the centre.
-bool HasRing(const QImage& board, int left, int middle, QRgb outline) {
-    for (int y = middle - 1; y <= middle; ++y) {
-        for (int x = left + kRingInset - 2; x < left + kRingInset - 2 + kRingScan; ++x) {
-            if (Pixel(board, x, y) == outline) return true;
-        }
-    }
-    return false;
-}
-
-char ReadSquare(const QImage& board, int square) {
-    std::int32_t column = 0;
-    std::int32_t row = 0;
-    game::SquareToCoords(square, column, row);
-    const int left = column * kCell;
-    const int top = kBoardSize - (row + 1) * kCell;
-    const int middle = top + kCell / 2;
-    const QRgb centre = Pixel(board, left + kCell / 2, middle);
-    const QRgb edge = Pixel(board, left + kPieceInset, middle);
-    if (centre == kWhite) return HasRing(board, left, middle, kBlack) ? 'W' : 'w';
-    if (centre == kBlack) return HasRing(board, left, middle, kWhite) ? 'B' : 'b';
-    if (centre == kGray && edge == kYellow) return '*';
-    if (centre == kGray && edge == kGray) return '.';
-    return '?';
-}
-
-std::int32_t PieceCode(char cell) {
-    switch (cell) {
-        case 'w':
-            return 1;
-        case 'W':
-            return 2;
-        case 'b':
-            return -1;
-        case 'B':
-            return -2;
+char Letter(boardimage::TSquareLook look) {
+    switch (look) {
+        case boardimage::TSquareLook::Empty:
+            return '.';
+        case boardimage::TSquareLook::WhiteMan:
+            return 'w';
+        case boardimage::TSquareLook::WhiteKing:
+            return 'W';
+        case boardimage::TSquareLook::BlackMan:
+            return 'b';
+        case boardimage::TSquareLook::BlackKing:
+            return 'B';
+        case boardimage::TSquareLook::Highlight:
+            return '*';
         default:
-            return 0;
+            return '?';
     }
 }
 
-std::int32_t CountMoves(const std::string& cells, std::int32_t side) {
-    game::TBoard board{};
-    for (int s = 1; s <= kSquares; ++s)
-        board.at(s) = PieceCode(cells.at(s - 1));
+std::int32_t CountMoves(const game::TBoard& board, std::int32_t side) {
     game::TMoveList moves{};
     std::int32_t count = 0;
     game::FindMoves(side, board, moves, count);
@@ -120,14 +74,18 @@ int main(int argc, char** argv) {
         return kNoBoard;
     }
     const QImage board = shot.copy(area).convertToFormat(QImage::Format_RGB32);
-    if (!LooksLikeBoard(board)) {
+    std::string cells;
+    for (int s = 1; s <= kSquares; ++s)
+        cells += Letter(boardimage::ReadSquare(board, s));
+    const std::optional<game::TBoard> position = boardimage::ReadBoard(board);
+    if (!position && cells.find('?') == std::string::npos) {
         std::fputs("no board picture at that place\n", stderr);
         return kNoBoard;
     }
-    std::string cells;
-    for (int s = 1; s <= kSquares; ++s)
-        cells += ReadSquare(board, s);
     std::printf("%s\n", cells.c_str());
-    if (wantMoves) std::printf("moves %d %d\n", CountMoves(cells, 1), CountMoves(cells, -1));
-    return cells.find('?') == std::string::npos ? kRead : kUnknownSquare;
+    if (!position) return kUnknownSquare;
+    if (wantMoves) {
+        std::printf("moves %d %d\n", CountMoves(*position, 1), CountMoves(*position, -1));
+    }
+    return kRead;
 }
