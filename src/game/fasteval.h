@@ -142,8 +142,11 @@ inline int Tenths(Bits pieces, Bits kings) {
            kKingTenths * std::popcount(pieces & kings);
 }
 
-inline constexpr auto kDistance = [] {
-    std::array<std::array<std::uint8_t, 32>, 32> table{};
+// Dark squares lie an even distance apart (|column difference| + |row difference|), from
+// 2 to 14. kWithin[k][j] holds the squares at most 2 × j from square k.
+inline constexpr int kDistanceSteps = 7;
+inline constexpr auto kWithin = [] {
+    std::array<std::array<Bits, kDistanceSteps>, 32> table{};
     for (int a = 0; a < 32; ++a) {
         for (int b = 0; b < 32; ++b) {
             const int rowA = a / 4 + 1;
@@ -152,18 +155,21 @@ inline constexpr auto kDistance = [] {
             const int columnB = 2 * (b % 4 + 1) - (rowB % 2);
             const int dc = columnA > columnB ? columnA - columnB : columnB - columnA;
             const int dr = rowA > rowB ? rowA - rowB : rowB - rowA;
-            table[a][b] = static_cast<std::uint8_t>(dc + dr);
+            for (int j = 0; j < kDistanceSteps; ++j) {
+                if (dc + dr <= 2 * j) table[a][j] |= Bit(b);
+            }
         }
     }
     return table;
 }();
 
+// The distance from the king to the nearest Black piece: one more step of 2 for every
+// ring around the king that holds none.
 inline std::int32_t NearestBlackPiece(int king, Bits black) {
-    std::int32_t distance = kDistanceStart;
-    for (; black != 0; black &= black - 1U) {
-        const std::int32_t d = kDistance[king][std::countr_zero(black)];
-        if (d < distance) distance = d;
-    }
+    if (black == 0) return kDistanceStart;
+    std::int32_t distance = 0;
+    for (int j = 0; j < kDistanceSteps; ++j)
+        distance += (black & kWithin[king][j]) == 0 ? 2 : 0;
     return distance;
 }
 
@@ -173,20 +179,24 @@ inline double NextRandomTerm() {
 }
 
 // Evaluate without its random term, the last one added.
+// A term that may be absent is added as 0.0 then: the running value is never -0.0, so
+// adding +0.0 leaves it as it is, and no branch depends on the position.
+inline constexpr std::array<double, 2> kCaptureTerm{0.0, kCaptureBonus};
+inline constexpr std::array<double, 3> kLeadTerm{-kLeadBonus, 0.0, kLeadBonus};
+
 inline double ValueBeforeRandom(const Position& p, Summary summary, Materials materials) {
     const MoveSummary white = summary.white;
     const MoveSummary black = summary.black;
     double value = kMaterialWeight * (materials.white - materials.black);
-    if (white.capture) value += kCaptureBonus;
+    value += kCaptureTerm[white.capture];
     for (std::uint32_t i = 0; i < white.crowning; ++i)
         value += kCrowningBonus;
-    if (black.capture) value += -kCaptureBonus;
+    value += -kCaptureTerm[black.capture];
     for (std::uint32_t i = 0; i < black.crowning; ++i)
         value += -kCrowningBonus;
     const int whiteTenths = Tenths(p.white, p.kings);
     const int blackTenths = Tenths(p.black, p.kings);
-    if (whiteTenths > blackTenths) value += kLeadBonus;
-    if (blackTenths > whiteTenths) value -= kLeadBonus;
+    value += kLeadTerm[(whiteTenths > blackTenths) - (blackTenths > whiteTenths) + 1];
     const Bits whiteKings = p.white & p.kings;
     if (whiteKings == p.white && std::has_single_bit(whiteKings)) {
         value += NearestBlackPiece(std::countr_zero(whiteKings), p.black);
