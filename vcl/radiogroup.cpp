@@ -9,11 +9,13 @@ namespace vcl {
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {
     buttons_.setExclusive(true);
     new QVBoxLayout(this);
-    connect(&buttons_, &QButtonGroup::idToggled, this, [this] { UpdateTabStops(); });
+    connect(&buttons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) index_ = id;
+        UpdateTabStops();
+    });
 }
 
 void TRadioGroup::SetItems(const QStringList& items) {
-    const int index = ItemIndex();
     for (QAbstractButton* button : buttons_.buttons()) {
         buttons_.removeButton(button);
         delete button;
@@ -24,7 +26,7 @@ void TRadioGroup::SetItems(const QStringList& items) {
         buttons_.addButton(button, i);
         layout()->addWidget(button);
     }
-    SetItemIndex(index);
+    SetItemIndex(index_);
 }
 
 int TRadioGroup::ItemIndex() const {
@@ -32,6 +34,7 @@ int TRadioGroup::ItemIndex() const {
 }
 
 void TRadioGroup::SetItemIndex(int index) {
+    index_ = index;
     QAbstractButton* button = buttons_.button(index);
     if (button != nullptr) {
         button->setChecked(true);

@@ -24,6 +24,7 @@ private:
     void UpdateTabStops();
 
     QStringList items_;
+    int index_ = -1;  // kept while there are no items yet, as a designed initial item is
     QButtonGroup buttons_;
 };
 

@@ -73,12 +73,23 @@ private slots:
     void dialogsCentredOverMainWindow();
     void shortcuts_data();
     void shortcuts();
+
+private:
+    // As start-up left them, before any test changed them.
+    int shownWhite_ = -1;
+    int shownBlack_ = -1;
+    int levelWhite_ = -1;
+    int levelBlack_ = -1;
 };
 
 // Runs first: the board is drawn once more when the window first takes the focus, and not
 // when the focus comes back later.
 void TestDialogs::initTestCase() {
     appfixture::CreateFormsOnce();
+    shownWhite_ = frmPreferences->rdgrpWhite->ItemIndex();
+    shownBlack_ = frmPreferences->rdgrpBlack->ItemIndex();
+    levelWhite_ = preferences::WhitePlayer;
+    levelBlack_ = preferences::BlackPlayer;
 }
 
 void TestDialogs::firstActivationDrawsTheBoard() {
@@ -108,6 +119,10 @@ void TestDialogs::startUpOrderAndDefaults() {
     QVERIFY(frmMain != nullptr);
     QVERIFY(frmPreferences != nullptr);
     QVERIFY(frmAbout != nullptr);
+    QCOMPARE(shownWhite_, 0);
+    QCOMPARE(shownBlack_, 2);
+    QCOMPARE(levelWhite_, 0);
+    QCOMPARE(levelBlack_, 2);
     QVERIFY(frmPreferences->parentWidget() == nullptr);
     QVERIFY(frmAbout->parentWidget() == nullptr);
 }
