@@ -143,10 +143,13 @@ inline int Tenths(Bits pieces, Bits kings) {
 }
 
 // Dark squares lie an even distance apart (|column difference| + |row difference|), from
-// 2 to 14. kWithin[k][j] holds the squares at most 2 × j from square k.
-inline constexpr int kDistanceSteps = 7;
+// 2 to 14. kWithin[k][j] holds the squares at most 2 × j from square k; j = 7 holds all.
+inline constexpr int kDistanceSteps = 8;
+struct alignas(32) Rings {
+    std::array<Bits, kDistanceSteps> within;
+};
 inline constexpr auto kWithin = [] {
-    std::array<std::array<Bits, kDistanceSteps>, 32> table{};
+    std::array<Rings, 32> table{};
     for (int a = 0; a < 32; ++a) {
         for (int b = 0; b < 32; ++b) {
             const int rowA = a / 4 + 1;
@@ -156,21 +159,22 @@ inline constexpr auto kWithin = [] {
             const int dc = columnA > columnB ? columnA - columnB : columnB - columnA;
             const int dr = rowA > rowB ? rowA - rowB : rowB - rowA;
             for (int j = 0; j < kDistanceSteps; ++j) {
-                if (dc + dr <= 2 * j) table[a][j] |= Bit(b);
+                if (dc + dr <= 2 * j) table[a].within[j] |= Bit(b);
             }
         }
     }
     return table;
 }();
 
-// The distance from the king to the nearest Black piece: one more step of 2 for every
-// ring around the king that holds none.
+// The distance from the king to the nearest Black piece: a step of 2 for every ring
+// around the king that holds none.
 inline std::int32_t NearestBlackPiece(int king, Bits black) {
     if (black == 0) return kDistanceStart;
-    std::int32_t distance = 0;
+    const Rings& rings = kWithin[king];
+    std::int32_t empty = 0;
     for (int j = 0; j < kDistanceSteps; ++j)
-        distance += (black & kWithin[king][j]) == 0 ? 2 : 0;
-    return distance;
+        empty += (black & rings.within[j]) == 0 ? 1 : 0;
+    return 2 * empty;
 }
 
 inline double NextRandomTerm() {

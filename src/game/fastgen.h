@@ -152,12 +152,11 @@ inline bool CanJumpFrom(const Position& p, std::int32_t side, Bits square) {
 // MakeMove on the search's position: the side is left unchanged only after a jump from
 // which the landed piece can capture again.
 inline void Apply(Position& p, const Move& m, std::int32_t& side) {
-    Bits& mine = side > 0 ? p.white : p.black;
-    Bits& theirs = side > 0 ? p.black : p.white;
+    const Bits white = side > 0 ? ~Bits{0} : Bits{0};  // selects the mover's set
     const Bits path = m.from | m.to;
-    mine ^= path;
+    p.white = (p.white ^ (path & white)) & ~(m.over & ~white);
+    p.black = (p.black ^ (path & ~white)) & ~(m.over & white);
     p.kings ^= (p.kings & m.from) != 0 ? path : 0U;
-    theirs &= ~m.over;
     p.kings = (p.kings & ~m.over) | m.crown;
     if (m.kind != kJump || !CanJumpFrom(p, side, m.to)) side = -side;
 }
