@@ -46,25 +46,32 @@ struct ChoiceScope {
 };
 
 // Choose at depth 0: each move rated by the leaf after it. Keeps every leaf so that the
-// caller's second look at the chosen one needs only a fresh random term.
-int ChooseAmongLeaves(const Position& p, std::int32_t side, const Move* moves, int count,
-                      Leaf* leaves) {
+// caller's second look at the chosen one needs only a fresh random term. The side is a
+// constant here, so that the compiler drops every choice made on it.
+template <std::int32_t Side>
+int ChooseAmongLeavesFor(const Position& p, const Move* moves, int count, Leaf* leaves) {
     const ChoiceScope scope;
     const Materials materials = MaterialsOf(p);
     double best = kWorstRating;
     int bestIndex = 0;
     for (int i = 0; i < count && !searchStopped; ++i) {
         Position next = p;
-        std::int32_t nextSide = side;
+        std::int32_t nextSide = Side;
         Apply(next, moves[i], nextSide);
-        leaves[i] = ScoreLeaf(next, nextSide, MaterialsAfter(p, next, moves[i], side, materials));
-        const double v = side * LeafValue(leaves[i]);
+        leaves[i] = ScoreLeaf(next, nextSide, MaterialsAfter(p, next, moves[i], Side, materials));
+        const double v = Side * LeafValue(leaves[i]);
         if (v > best) {
             best = v;
             bestIndex = i;
         }
     }
     return bestIndex;
+}
+
+int ChooseAmongLeaves(const Position& p, std::int32_t side, const Move* moves, int count,
+                      Leaf* leaves) {
+    return side > 0 ? ChooseAmongLeavesFor<1>(p, moves, count, leaves)
+                    : ChooseAmongLeavesFor<-1>(p, moves, count, leaves);
 }
 
 double LookAheadOneMore(const Position& p, std::int32_t side) {
