@@ -1,0 +1,125 @@
+// The application's end inside its real event loop: Exit, F10, closing the main window and
+// the game-over answer No end QApplication::exec(), also in the middle of the computer's turn,
+// without a question and without touching a destroyed window.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+#include "appfixture.h"
+#include "application.h"
+#include "intrface.h"
+#include "preferences.h"
+#include "startup.h"
+#include "thinking.h"
+
+using intrface::frmMain;
+
+namespace {
+
+enum class TEnd { Exit, F10, CloseBox, AnswerNo };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TEnd)
+
+class TestLifecycle : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void endsTheEventLoop_data();
+    void endsTheEventLoop();
+    void windowsDestroyedAfterTheLoop();
+};
+
+void TestLifecycle::initTestCase() {
+    appfixture::CreateFormsOnce();
+    appfixture::SlowDownSearches();
+}
+
+void TestLifecycle::cleanup() {
+    appfixture::CancelPending();
+}
+
+void TestLifecycle::endsTheEventLoop_data() {
+    QTest::addColumn<TEnd>("how");
+    QTest::addColumn<bool>("duringSearch");
+    QTest::newRow("Game > Exit while waiting") << TEnd::Exit << false;
+    QTest::newRow("F10 while waiting") << TEnd::F10 << false;
+    QTest::newRow("close box while waiting") << TEnd::CloseBox << false;
+    QTest::newRow("Game > Exit during the computer's turn") << TEnd::Exit << true;
+    QTest::newRow("F10 during the computer's turn") << TEnd::F10 << true;
+    QTest::newRow("close box during the computer's turn") << TEnd::CloseBox << true;
+    QTest::newRow("No to the game-over question") << TEnd::AnswerNo << false;
+}
+
+void TestLifecycle::endsTheEventLoop() {
+    QFETCH(TEnd, how);
+    QFETCH(bool, duringSearch);
+    appfixture::StartGame(0, 3);
+    frmMain->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frmMain));
+
+    bool acted = false;
+    bool asked = false;
+    const auto end = [&] {
+        acted = true;
+        if (how == TEnd::Exit) frmMain->menuExit->trigger();
+        if (how == TEnd::F10) QTest::keyClick(frmMain, Qt::Key_F10);
+        if (how == TEnd::CloseBox) frmMain->close();
+    };
+    if (how == TEnd::AnswerNo) {
+        appfixture::WhenReady([] { return appfixture::VisibleMessageBox() != nullptr; },
+                              [&] {
+                                  acted = true;
+                                  appfixture::VisibleMessageBox()->button(QMessageBox::No)->click();
+                              });
+        appfixture::SetPosition({{14, 1}, {18, -1}}, 1);
+        QTimer::singleShot(0, [] { appfixture::Play(14, 21); });
+    } else {
+        appfixture::WhenReady([] { return appfixture::VisibleMessageBox() != nullptr; },
+                              [&] {
+                                  asked = true;
+                                  appfixture::VisibleMessageBox()->close();
+                              });
+        if (duringSearch) {
+            appfixture::DuringSearch(end);
+            QTimer::singleShot(0, [] { appfixture::Play(9, 13); });
+        } else {
+            QTimer::singleShot(0, end);
+        }
+    }
+    // A loop that failed to end is ended here, and the checks below then fail.
+    bool forced = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [&] {
+        forced = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(20000);
+
+    const int code = QApplication::exec();
+    QVERIFY(acted);
+    QVERIFY(!forced);
+    QCOMPARE(code, 0);
+    QVERIFY(vcl::Terminated());
+    QVERIFY(!thinking::Running());
+    QVERIFY(!asked);
+    QVERIFY(appfixture::VisibleMessageBox() == nullptr);
+    if (duringSearch) QCOMPARE(intrface::Board[13], 1);
+}
+
+void TestLifecycle::windowsDestroyedAfterTheLoop() {
+    startup::DestroyForms();
+    QVERIFY(frmMain == nullptr);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
+            std::none_of(QApplication::topLevelWidgets().begin(),
+                         QApplication::topLevelWidgets().end(),
+                         [](QWidget* w) { return w->isVisible(); }));
+}
+
+QTEST_MAIN(TestLifecycle)
+#include "tst_lifecycle.moc"
