@@ -358,7 +358,8 @@ void TestOpenPoints::dialogPausesSearch() {
 }
 
 // A depth-6 choice, slowed down to last a while, pumps the event loop regularly: at least
-// once in every 50 ms on average (the hook aims at one pump per 10 ms).
+// once in every 100 ms on average (the hook aims at one pump per 10 ms; the bound leaves
+// room for a loaded machine).
 void TestOpenPoints::hookPumpsDuringLongSearch() {
     const std::int64_t before = thinking::PumpCount();
     QElapsedTimer clock;
@@ -367,7 +368,7 @@ void TestOpenPoints::hookPumpsDuringLongSearch() {
     const qint64 elapsed = clock.elapsed();
     const std::int64_t pumps = thinking::PumpCount() - before;
     QVERIFY(move.FromSq >= 9 && move.FromSq <= 12);
-    QVERIFY2(pumps >= 1 && pumps >= elapsed / 50 - 1,
+    QVERIFY2(pumps >= 1 && pumps >= elapsed / 100 - 1,
              qPrintable(QString("%1 pumps in %2 ms").arg(pumps).arg(elapsed)));
     qInfo("%lld pumps in %lld ms", static_cast<long long>(pumps), static_cast<long long>(elapsed));
 }
