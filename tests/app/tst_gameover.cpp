@@ -205,19 +205,18 @@ void TestGameOver::newGameWhileQuestionOpen() {
 
 // Game > Exit while the question is open closes it as a No: no new game, termination.
 void TestGameOver::exitWhileQuestionOpen() {
-    bool closed = false;
+    bool exited = false;
     appfixture::WhenReady([] { return appfixture::VisibleMessageBox() != nullptr; },
                           [&] {
+                              exited = true;
                               frmMain->menuExit->trigger();
-                              QTest::qWait(10);
-                              closed = appfixture::VisibleMessageBox() == nullptr;
                           });
     EndTheGame(1);
+    QVERIFY(exited);
     QVERIFY(vcl::Terminated());
     QCOMPARE(intrface::GameResult, 1);
     QCOMPARE(Board[21], 1);
     QVERIFY(appfixture::VisibleMessageBox() == nullptr);
-    Q_UNUSED(closed);
 }
 
 QTEST_MAIN(TestGameOver)
