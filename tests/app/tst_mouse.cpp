@@ -76,6 +76,7 @@ private slots:
     void bothHumanNeverComputer();
     void bothComputerOneTurnPerRelease();
     void levelRaisedWhileSideToMove();
+    void personMakesTheWaitingComputersMove();
 };
 
 void TestMouse::initTestCase() {
@@ -356,6 +357,21 @@ void TestMouse::levelRaisedWhileSideToMove() {
     appfixture::Release(SquarePoint(17));
     QCOMPARE(intrface::SideToMove, 1);
     QCOMPARE(Changed(Board, before).size(), 2);
+}
+
+// Both sides the computer, Black to move: a person's move for Black is accepted, and the
+// turn cycle then plays White's reply in the same release.
+void TestMouse::personMakesTheWaitingComputersMove() {
+    appfixture::StartGame(1, 1);
+    QCOMPARE(intrface::SideToMove, -1);
+    const game::TBoard before = Board;
+    Play(22, 18);
+    QVERIFY(Board[22] != -1);
+    QCOMPARE(intrface::SideToMove, -1);
+    bool whiteMoved = false;
+    for (int s = 1; s <= 32; ++s)
+        whiteMoved |= (before[s] == 1) != (Board[s] == 1);
+    QVERIFY(whiteMoved);
 }
 
 QTEST_MAIN(TestMouse)
