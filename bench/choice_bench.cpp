@@ -1,5 +1,5 @@
 // One ChooseMove per iteration, from the same RandomSeed every time, so each iteration
-// makes the same evaluations.
+// makes the same evaluations, and from a cold start: nothing kept from the iteration before.
 #include "choice_bench.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +21,7 @@ void TimeChoice(benchmark::State& state, Player player, game::TBoard board, std:
     player.choose(board, side, depth);
     const auto evaluations = static_cast<double>(StepsBetween(kSeed, game::RandomSeed));
     for (auto _ : state) {
+        player.forget();
         game::RandomSeed = kSeed;
         benchmark::DoNotOptimize(player.choose(board, side, depth));
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game.h"
+#include "game/fastsearch.h"
 #include "reference.h"
 
 namespace bench {
@@ -13,11 +14,14 @@ namespace bench {
 struct Player {
     std::string_view name;
     game::TMove (*choose)(game::TBoard board, std::int32_t side, std::int32_t depth);
+    void (*forget)();  // drops what the player keeps between searches
 };
 
+inline void ForgetNothing() {}
+
 inline constexpr std::array kPlayers{
-    Player{"literal", &reference::ChooseMove},
-    Player{"engine", &game::ChooseMove},
+    Player{"literal", &reference::ChooseMove, &ForgetNothing},
+    Player{"engine", &game::ChooseMove, &game::fast::ClearLeafCache},
 };
 
 }  // namespace bench

@@ -3,6 +3,7 @@
 #include "fastsearch.h"
 
 #include "fasteval.h"
+#include "leafcache.h"
 
 namespace game::fast {
 namespace {
@@ -13,12 +14,8 @@ TMessageHook messageHook = nullptr;
 bool searchStopped = false;
 std::int32_t choiceNesting = 0;
 
-// A position where the search stops: its value before Evaluate's random term, or, when
-// the side to move there has no move, its result, which takes no random term.
-struct Leaf {
-    double value;
-    bool ended;
-};
+// Static storage, not the heap; its contents never go stale.
+LeafCache leafCache;
 
 inline Leaf ScoreLeaf(const Position& p, std::int32_t side, Materials materials) {
     const Summary summary = SummarizeBoth(p);
@@ -45,16 +42,26 @@ struct ChoiceScope {
     ChoiceScope& operator=(const ChoiceScope&) = delete;
 };
 
+// The outcome of a choice among leaves: the chosen index and a copy of its leaf, taken
+// before the hook runs (a search started from the hook may reuse the cache), and whether
+// every leaf was scored.
+struct LeafChoice {
+    int index = 0;
+    Leaf leaf;
+    bool complete = false;
+};
+
 // Choose at depth 0: each move rated by the leaf after it. Keeps every leaf so that the
 // caller's second look at the chosen one needs only a fresh random term. The side is a
 // constant here, so that the compiler drops every choice made on it.
 template <std::int32_t Side>
-int ChooseAmongLeavesFor(const Position& p, const Move* moves, int count, Leaf* leaves) {
+LeafChoice ChooseAmongLeavesFor(const Position& p, const Move* moves, int count, Leaf* leaves) {
     const ChoiceScope scope;
     const Materials materials = MaterialsOf(p);
     double best = kWorstRating;
     int bestIndex = 0;
-    for (int i = 0; i < count && !searchStopped; ++i) {
+    int i = 0;
+    for (; i < count && !searchStopped; ++i) {
         Position next = p;
         std::int32_t nextSide = Side;
         Apply(next, moves[i], nextSide);
@@ -65,23 +72,45 @@ int ChooseAmongLeavesFor(const Position& p, const Move* moves, int count, Leaf* 
             bestIndex = i;
         }
     }
-    return bestIndex;
+    return LeafChoice{bestIndex, i > bestIndex ? leaves[bestIndex] : Leaf{}, i == count};
 }
 
-int ChooseAmongLeaves(const Position& p, std::int32_t side, const Move* moves, int count,
-                      Leaf* leaves) {
+LeafChoice ChooseAmongLeaves(const Position& p, std::int32_t side, const Move* moves, int count,
+                             Leaf* leaves) {
     return side > 0 ? ChooseAmongLeavesFor<1>(p, moves, count, leaves)
                     : ChooseAmongLeavesFor<-1>(p, moves, count, leaves);
 }
 
+// The same choice over leaves scored before.
+LeafChoice ChooseAmongKnownLeaves(std::int32_t side, const Leaf* leaves, int count) {
+    const ChoiceScope scope;
+    double best = kWorstRating;
+    int bestIndex = 0;
+    int i = 0;
+    for (; i < count && !searchStopped; ++i) {
+        const double v = side * LeafValue(leaves[i]);
+        if (v > best) {
+            best = v;
+            bestIndex = i;
+        }
+    }
+    return LeafChoice{bestIndex, leaves[bestIndex], i == count};
+}
+
+// LookAhead at depth 1.
 double LookAheadOneMore(const Position& p, std::int32_t side) {
+    int known = 0;
+    if (const auto* leaves = leafCache.Find(p, side, known)) {
+        const LeafChoice choice = ChooseAmongKnownLeaves(side, leaves->data(), known);
+        return searchStopped ? kDraw : LeafValue(choice.leaf);
+    }
     MoveList moves;
     const int count = Generate(p, side, moves.data());
     if (count == 0) return ResultValue(p);
     std::array<Leaf, kMaxMoves> leaves;
-    const int chosen = ChooseAmongLeaves(p, side, moves.data(), count, leaves.data());
-    if (searchStopped) return kDraw;
-    return LeafValue(leaves[chosen]);
+    const LeafChoice choice = ChooseAmongLeaves(p, side, moves.data(), count, leaves.data());
+    if (choice.complete) leafCache.Store(p, side, leaves.data(), count);
+    return searchStopped ? kDraw : LeafValue(choice.leaf);
 }
 
 }  // namespace
@@ -90,10 +119,14 @@ void SetMessageHook(TMessageHook hook) {
     messageHook = hook;
 }
 
+void ClearLeafCache() {
+    leafCache.Clear();
+}
+
 int Choose(const Position& p, std::int32_t side, std::int32_t depth, const Move* moves, int count) {
     if (depth == 0) {
         std::array<Leaf, kMaxMoves> leaves;
-        return ChooseAmongLeaves(p, side, moves, count, leaves.data());
+        return ChooseAmongLeaves(p, side, moves, count, leaves.data()).index;
     }
     const ChoiceScope scope;
     double best = kWorstRating;

@@ -3,10 +3,12 @@
 // and the number of message-hook calls, for both sides at depths 0 to 4.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
 
+#include "game/fastsearch.h"
 #include "reference.h"
 #include "sample.h"
 #include "twin.h"
@@ -59,16 +61,26 @@ void ExpectSameRateMoves(const TBoard& board, std::int32_t side, std::int32_t de
     }
 }
 
+// The engine keeps leaves between searches; its results must not depend on them, so each
+// call is made once from an empty cache and once from what the calls before left there.
+void ExpectSameCall(std::uint32_t seed, const std::function<std::uint64_t()>& engine,
+                    const std::function<std::uint64_t()>& literal, const char* what) {
+    const Outcome expected = RunFrom(seed, literal);
+    game::fast::ClearLeafCache();
+    EXPECT_EQ(RunFrom(seed, engine), expected) << what << " from an empty cache";
+    EXPECT_EQ(RunFrom(seed, engine), expected) << what << " again";
+}
+
 void ExpectSameSearch(const Sample& s, std::int32_t side, const DepthCase& c, std::uint32_t seed) {
     SCOPED_TRACE(Describe(s, side, c.depth));
     const TBoard& b = s.board;
     const std::int32_t d = c.depth;
-    EXPECT_EQ(RunFrom(seed, [&] { return Bits(game::LookAhead(b, side, d)); }),
-              RunFrom(seed, [&] { return Bits(reference::LookAhead(b, side, d)); }))
-        << "LookAhead";
-    EXPECT_EQ(RunFrom(seed, [&] { return Bits(game::ChooseMove(b, side, d)); }),
-              RunFrom(seed, [&] { return Bits(reference::ChooseMove(b, side, d)); }))
-        << "ChooseMove";
+    ExpectSameCall(
+        seed, [&] { return Bits(game::LookAhead(b, side, d)); },
+        [&] { return Bits(reference::LookAhead(b, side, d)); }, "LookAhead");
+    ExpectSameCall(
+        seed, [&] { return Bits(game::ChooseMove(b, side, d)); },
+        [&] { return Bits(reference::ChooseMove(b, side, d)); }, "ChooseMove");
     ExpectSameRateMoves(b, side, d, c.everyMove, seed);
 }
 
@@ -157,6 +169,7 @@ TEST(StoppedSearchMatchesReference, AtEveryStopPoint) {
              {std::int64_t{1}, 1 + static_cast<std::int64_t>(rng() % total), total}) {
             SetStopAt(stop);
             SCOPED_TRACE(Describe(s, s.side, depth) + " stop at " + std::to_string(stop));
+            if ((stop & 1) != 0) game::fast::ClearLeafCache();
             EXPECT_EQ(RunFrom(seed, engine), RunFrom(seed, literal));
             SetStopAt(0);
             EXPECT_EQ(RunFrom(seed, engine), RunFrom(seed, literal)) << "after a stopped search";

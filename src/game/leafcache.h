@@ -1,0 +1,79 @@
+// The leaves of depth-1 nodes met before. The search's second look at a chosen line
+// meets again the positions it met the first time, and only the random terms differ
+// there; the leaves' values before their random terms depend on the position alone, so
+// they are kept in a direct-mapped table of fixed size and reused, to the last bit.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "bitboard.h"
+
+namespace game::fast {
+
+// A position where the search stops: its value before Evaluate's random term, or, when
+// the side to move there has no move, its result, which takes no random term.
+struct Leaf {
+    double value = 0.0;
+    bool ended = true;
+};
+
+inline constexpr int kCachedMoves = 16;
+
+class LeafCache {
+public:
+    // The leaves stored for `side` to move in p, or nullptr.
+    const std::array<Leaf, kCachedMoves>* Find(const Position& p, std::int32_t side,
+                                               int& count) const {
+        const Node& node = nodes_[Index(p, side)];
+        if (node.side != side || node.generation != generation_ || node.position.white != p.white ||
+            node.position.black != p.black || node.position.kings != p.kings) {
+            return nullptr;
+        }
+        count = node.count;
+        return &node.leaves;
+    }
+
+    // Keeps the `count` leaves of p, if they fit.
+    void Store(const Position& p, std::int32_t side, const Leaf* leaves, int count) {
+        if (count > kCachedMoves) return;
+        Node& node = nodes_[Index(p, side)];
+        node.position = p;
+        node.generation = generation_;
+        node.side = side;
+        node.count = count;
+        for (int i = 0; i < count; ++i)
+            node.leaves[i] = leaves[i];
+    }
+
+    // Empties the table at once: slots of an older generation count as empty. When the
+    // generation wraps around, the slots are emptied one by one.
+    void Clear() {
+        if (++generation_ != 0) return;
+        for (Node& node : nodes_) node.side = 0;
+    }
+
+private:
+    static constexpr int kIndexBits = 12;
+
+    struct Node {
+        Position position;
+        std::uint32_t generation = 0;
+        std::int32_t side = 0;  // 0: an empty slot
+        std::int32_t count = 0;
+        std::array<Leaf, kCachedMoves> leaves{};
+    };
+
+    static std::uint32_t Index(const Position& p, std::int32_t side) {
+        std::uint64_t x = (std::uint64_t{p.white} << 32 | p.black) ^
+                          (std::uint64_t{p.kings} * 0x9E3779B97F4A7C15ULL) ^
+                          (side > 0 ? 0x2545F4914F6CDD1DULL : 0ULL);
+        x *= 0xFF51AFD7ED558CCDULL;
+        return static_cast<std::uint32_t>(x >> (64 - kIndexBits));
+    }
+
+    std::array<Node, std::size_t{1} << kIndexBits> nodes_{};
+    std::uint32_t generation_ = 0;
+};
+
+}  // namespace game::fast
