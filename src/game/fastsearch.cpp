@@ -46,9 +46,9 @@ struct ChoiceScope {
 // before the hook runs (a search started from the hook may reuse the cache), and whether
 // every leaf was scored.
 struct LeafChoice {
-    int index = 0;
+    int index;
     Leaf leaf;
-    bool complete = false;
+    bool complete;
 };
 
 // Choose at depth 0: each move rated by the leaf after it. Keeps every leaf so that the
@@ -72,7 +72,7 @@ LeafChoice ChooseAmongLeavesFor(const Position& p, const Move* moves, int count,
             bestIndex = i;
         }
     }
-    return LeafChoice{bestIndex, i > bestIndex ? leaves[bestIndex] : Leaf{}, i == count};
+    return LeafChoice{bestIndex, i > bestIndex ? leaves[bestIndex] : Leaf{kDraw, true}, i == count};
 }
 
 LeafChoice ChooseAmongLeaves(const Position& p, std::int32_t side, const Move* moves, int count,
@@ -81,27 +81,27 @@ LeafChoice ChooseAmongLeaves(const Position& p, std::int32_t side, const Move* m
                     : ChooseAmongLeavesFor<-1>(p, moves, count, leaves);
 }
 
-// The same choice over leaves scored before.
-LeafChoice ChooseAmongKnownLeaves(std::int32_t side, const Leaf* leaves, int count) {
+// The same choice over leaves scored before. The table is read in place: the chosen leaf
+// is copied out before the hook runs.
+LeafChoice ChooseAmongKnownLeaves(std::int32_t side, const LeafCache::Known& known) {
     const ChoiceScope scope;
     double best = kWorstRating;
     int bestIndex = 0;
     int i = 0;
-    for (; i < count && !searchStopped; ++i) {
-        const double v = side * LeafValue(leaves[i]);
+    for (; i < known.count && !searchStopped; ++i) {
+        const double v = side * LeafValue(known[i]);
         if (v > best) {
             best = v;
             bestIndex = i;
         }
     }
-    return LeafChoice{bestIndex, leaves[bestIndex], i == count};
+    return LeafChoice{bestIndex, known[bestIndex], i == known.count};
 }
 
 // LookAhead at depth 1.
 double LookAheadOneMore(const Position& p, std::int32_t side) {
-    int known = 0;
-    if (const auto* leaves = leafCache.Find(p, side, known)) {
-        const LeafChoice choice = ChooseAmongKnownLeaves(side, leaves->data(), known);
+    if (const LeafCache::Known known = leafCache.Find(p, side); known.count > 0) {
+        const LeafChoice choice = ChooseAmongKnownLeaves(side, known);
         return searchStopped ? kDraw : LeafValue(choice.leaf);
     }
     MoveList moves;

@@ -12,56 +12,72 @@
 namespace game::fast {
 
 // A position where the search stops: its value before Evaluate's random term, or, when
-// the side to move there has no move, its result, which takes no random term.
+// the side to move there has no move, its result, which takes no random term. Left
+// uninitialised in arrays: only leaves below a count are read.
 struct Leaf {
-    double value = 0.0;
-    bool ended = true;
+    double value;
+    bool ended;
 };
 
 inline constexpr int kCachedMoves = 16;
 
 class LeafCache {
 public:
-    // The leaves stored for `side` to move in p, or nullptr.
-    const std::array<Leaf, kCachedMoves>* Find(const Position& p, std::int32_t side,
-                                               int& count) const {
+    // The leaves kept for `side` to move in p, read in place; count 0 when there are none.
+    struct Known {
+        const double* values;
+        std::uint32_t ended;  // bit i: leaf i is an ended game
+        int count;
+
+        Leaf operator[](int i) const { return Leaf{values[i], ((ended >> i) & 1U) != 0}; }
+    };
+
+    Known Find(const Position& p, std::int32_t side) const {
         const Node& node = nodes_[Index(p, side)];
-        if (node.side != side || node.generation != generation_ || node.position.white != p.white ||
-            node.position.black != p.black || node.position.kings != p.kings) {
-            return nullptr;
+        if (node.side != side || node.generation != generation_ || node.white != p.white ||
+            node.black != p.black || node.kings != p.kings) {
+            return Known{nullptr, 0, 0};
         }
-        count = node.count;
-        return &node.leaves;
+        return Known{node.values.data(), node.ended, node.count};
     }
 
     // Keeps the `count` leaves of p, if they fit.
     void Store(const Position& p, std::int32_t side, const Leaf* leaves, int count) {
         if (count > kCachedMoves) return;
         Node& node = nodes_[Index(p, side)];
-        node.position = p;
+        node.white = p.white;
+        node.black = p.black;
+        node.kings = p.kings;
         node.generation = generation_;
-        node.side = side;
-        node.count = count;
-        for (int i = 0; i < count; ++i)
-            node.leaves[i] = leaves[i];
+        node.side = static_cast<std::int8_t>(side);
+        node.count = static_cast<std::uint8_t>(count);
+        node.ended = 0;
+        for (int i = 0; i < count; ++i) {
+            node.values[i] = leaves[i].value;
+            node.ended |= static_cast<std::uint16_t>(leaves[i].ended ? 1U << i : 0U);
+        }
     }
 
     // Empties the table at once: slots of an older generation count as empty. When the
     // generation wraps around, the slots are emptied one by one.
     void Clear() {
         if (++generation_ != 0) return;
-        for (Node& node : nodes_) node.side = 0;
+        for (Node& node : nodes_)
+            node.side = 0;
     }
 
 private:
-    static constexpr int kIndexBits = 12;
+    static constexpr int kIndexBits = 14;
 
     struct Node {
-        Position position;
+        Bits white = 0;
+        Bits black = 0;
+        Bits kings = 0;
         std::uint32_t generation = 0;
-        std::int32_t side = 0;  // 0: an empty slot
-        std::int32_t count = 0;
-        std::array<Leaf, kCachedMoves> leaves{};
+        std::int8_t side = 0;  // 0: an empty slot
+        std::uint8_t count = 0;
+        std::uint16_t ended = 0;  // bit i: leaf i is an ended game
+        std::array<double, kCachedMoves> values{};
     };
 
     static std::uint32_t Index(const Position& p, std::int32_t side) {
