@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,9 @@ std::vector<double> TimeGames(const Player& player) {
     return times;
 }
 
-double Quantile(std::vector<double> sorted, double q) {
-    const auto index = static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5);
+double Quantile(const std::vector<double>& sorted, double q) {
+    const auto index =
+        static_cast<std::size_t>(std::lround(q * static_cast<double>(sorted.size() - 1)));
     return sorted[index];
 }
 

@@ -100,7 +100,7 @@ inline double Material(Bits pieces, Bits kings) {
     const Bits crowned = pieces & kings;
     if (crowned == 0) return static_cast<double>(std::popcount(pieces));
     const Bits before = pieces & ((crowned & (0U - crowned)) - 1U);
-    double sum = static_cast<double>(std::popcount(before));
+    auto sum = static_cast<double>(std::popcount(before));
     for (Bits rest = pieces & ~before; rest != 0; rest &= rest - 1U) {
         sum += kPieceValue[(kings >> std::countr_zero(rest)) & 1U];
     }
@@ -200,7 +200,8 @@ inline double ValueBeforeRandom(const Position& p, Summary summary, Materials ma
         value += -kCrowningBonus;
     const int whiteTenths = Tenths(p.white, p.kings);
     const int blackTenths = Tenths(p.black, p.kings);
-    value += kLeadTerm[(whiteTenths > blackTenths) - (blackTenths > whiteTenths) + 1];
+    const int lead = whiteTenths > blackTenths ? 2 : (blackTenths > whiteTenths ? 0 : 1);
+    value += kLeadTerm[lead];
     const Bits whiteKings = p.white & p.kings;
     if (whiteKings == p.white && std::has_single_bit(whiteKings)) {
         value += NearestBlackPiece(std::countr_zero(whiteKings), p.black);

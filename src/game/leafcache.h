@@ -32,7 +32,7 @@ public:
         Leaf operator[](int i) const { return Leaf{values[i], ((ended >> i) & 1U) != 0}; }
     };
 
-    Known Find(const Position& p, std::int32_t side) const {
+    [[nodiscard]] Known Find(const Position& p, std::int32_t side) const {
         const Node& node = nodes_[Index(p, side)];
         if (node.side != side || node.generation != generation_ || node.white != p.white ||
             node.black != p.black || node.kings != p.kings) {

@@ -3,6 +3,7 @@
 // and the number of message-hook calls, for both sides at depths 0 to 4.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -126,23 +127,24 @@ TEST(DifferentialSample, CoversTheCasesThatMatter) {
     std::vector<Sample> samples = RandomGamePositions(rng, 40, 200);
     const std::vector<Sample> endings = RandomEndings(rng, 400);
     samples.insert(samples.end(), endings.begin(), endings.end());
-    int continuing = 0, bothKings = 0, loneWhiteKing = 0, noMoves = 0, crowning = 0;
+    int continuing = 0;
+    int bothKings = 0;
+    int loneWhiteKing = 0;
+    int noMoves = 0;
+    int crowning = 0;
     for (const Sample& s : samples) {
-        int whiteMen = 0, whiteKings = 0, blackKings = 0;
-        for (int sq = 1; sq <= 32; ++sq) {
-            whiteMen += s.board[sq] == 1;
-            whiteKings += s.board[sq] == 2;
-            blackKings += s.board[sq] == -2;
-        }
+        const auto pieces = [&s](std::int32_t code) {
+            return std::count(s.board.begin() + 1, s.board.end(), code);
+        };
         game::TMoveList moves;
         std::int32_t count = 0;
         game::FindMoves(s.side, s.board, moves, count);
-        continuing += s.continuing;
-        bothKings += whiteKings > 0 && blackKings > 0;
-        loneWhiteKing += whiteKings == 1 && whiteMen == 0;
-        noMoves += count == 0;
-        for (std::int32_t i = 1; i <= count; ++i)
-            crowning += moves[i].Kind > 2;
+        continuing += s.continuing ? 1 : 0;
+        bothKings += pieces(2) > 0 && pieces(-2) > 0 ? 1 : 0;
+        loneWhiteKing += pieces(2) == 1 && pieces(1) == 0 ? 1 : 0;
+        noMoves += count == 0 ? 1 : 0;
+        crowning += static_cast<int>(std::count_if(moves.begin() + 1, moves.begin() + 1 + count,
+                                                   [](const TMove& m) { return m.Kind > 2; }));
     }
     EXPECT_GT(continuing, 10);
     EXPECT_GT(bothKings, 10);

@@ -1,6 +1,7 @@
 #include "sample.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace search_test {
@@ -26,7 +27,7 @@ std::vector<Sample> RandomGamePositions(std::mt19937& rng, int games, int maxPli
 }
 
 std::vector<Sample> RandomEndings(std::mt19937& rng, int count) {
-    constexpr std::int32_t kCodes[] = {1, 2, -1, -2};
+    constexpr std::array<std::int32_t, 4> kCodes{1, 2, -1, -2};
     std::vector<Sample> samples;
     std::uniform_int_distribution<int> pieces(1, 7);
     std::uniform_int_distribution<int> square(1, 32);
