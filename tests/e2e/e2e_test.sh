@@ -164,33 +164,64 @@ look() {
     cells=$("$reader" "$out/$1" "$board_x" "$board_y" 2>/dev/null) || cells=
 }
 
-# Waits until the board shows a position other than the arguments; sets $cells.
-# Returns 1 instead when a "Game over" question shows up first.
+# Waits until the board shows a position other than the arguments, the same in two
+# screenshots in a row; sets $cells. Returns 1 instead when a "Game over" question shows up.
+# A window just mapped shows what lay under it until it paints itself, so a board read
+# once the box is there may mix the new position with the old: the box is looked for after
+# the screenshot and before its position is believed.
 wait_board_not() {
-    local other differs
+    local other differs seen=
     start_clock
     while in_time; do
         look poll.bmp
+        [[ -n $(visible_windows "Game over") ]] && return 1
+        differs=0
         if [[ -n $cells ]]; then
             differs=1
             for other in "$@"; do [[ $cells == "$other" ]] && differs=0; done
-            [[ $differs -eq 1 ]] && return 0
         fi
-        [[ -n $(visible_windows "Game over") ]] && return 1
+        if ((differs)); then
+            [[ $cells == "$seen" ]] && return 0
+            seen=$cells
+            continue
+        fi
+        seen=
         kill -0 "$app_pid" 2>/dev/null || fail "quindle ended while the board was awaited"
         sleep 0.1
     done
     fail "the board still shows ${cells:-no board} after ${kWait} s"
 }
 
+# Waits until the board shows position $1 in two screenshots in a row; $2 tells when.
 wait_board_is() {
+    local seen=
     start_clock
     while in_time; do
         look poll.bmp
-        [[ $cells == "$1" ]] && return
+        if [[ $cells == "$1" ]]; then
+            [[ $seen == "$1" ]] && return
+            seen=$cells
+            continue
+        fi
+        seen=
         sleep 0.1
     done
     fail "$2: the board shows ${cells:-no board}, expected $1"
+}
+
+# Waits until the board can be read, the same in two screenshots in a row (an uncovered
+# part shows what covered it until the window repaints it); keeps the last as $1 and sets
+# $cells. $2 tells when.
+wait_board_readable() {
+    local seen=
+    start_clock
+    while in_time; do
+        look "$1"
+        [[ -n $cells && $cells == "$seen" ]] && return
+        seen=$cells
+        sleep 0.05
+    done
+    fail "the board cannot be read $2"
 }
 
 # Square $1's centre on the screen: sets sq_x, sq_y.
@@ -337,6 +368,7 @@ play_to_game_over() {
         before=$cells
         click_margin
         wait_board_not "$before" || break
+        echo "$1 turn $ply ($mover): $before -> $cells" >>"$out/turns.log"
         expect_turn "$before" "$cells" "$mover"
         [[ $mover == b ]] && mover=w || mover=b
     done
@@ -346,8 +378,7 @@ play_to_game_over() {
     window_geometry "$box"
     local screen=${kScreen%x*}
     xdotool windowmove "$box" "$((${screen%x*} - geo_w))" "$((${screen#*x} - geo_h))"
-    look "$1.png"
-    [[ -n $cells ]] || fail "the final position cannot be read beside the \"Game over\" box"
+    wait_board_readable "$1.png" "beside the \"Game over\" box"
     # The box may have hidden the last turn, or shown up after it.
     if [[ $cells != "$before" ]]; then
         expect_turn "$before" "$cells" "$mover"
@@ -355,7 +386,7 @@ play_to_game_over() {
         ply=$((ply + 1))
     fi
     local white_moves black_moves
-    read -r _ white_moves black_moves < <("$reader" "$out/$1.png" "$board_x" "$board_y" --moves |
+    read -r _ white_moves black_moves < <("$reader" "$out/$1.png" "$board_x" "$board_y" --moves 2>>"$out/reader.log" |
         tail -n 1)
     echo "game over after $((ply - 1)) turns: $cells; legal moves: White $white_moves, Black $black_moves"
     local left=$white_moves
