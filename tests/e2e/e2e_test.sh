@@ -25,6 +25,7 @@ readonly kScreen=1280x1024x24
 # below a group's top, 19 pixels right of its left edge.
 readonly kWhiteGroupX=17 kBlackGroupX=185 kGroupY=32 kOkCentreX=113 kOkCentreY=188
 readonly kItemX=19 kItemY=36 kItemStep=22
+readonly kGameMenuX=20   # the menu bar's "Game", from the window's left edge
 
 fail() {
     echo "FAIL: $*" >&2
@@ -291,10 +292,8 @@ expect_one_step() {
 # Checks that one turn of side $3 ("w" or "b") leads from $1 to $2: its pieces keep their
 # number, at least one of them moved, and the opponent's pieces did not grow in number.
 expect_turn() {
-    local before=$1 after=$2 mover=$3 opponent=wWbB
-    [[ $mover == w ]] && opponent=bB || opponent=wW
-    local own=wW
-    [[ $mover == b ]] && own=bB
+    local before=$1 after=$2 mover=$3 own=wW opponent=bB
+    [[ $mover == b ]] && own=bB opponent=wW
     [[ $(count_of "$before" "$own") -eq $(count_of "$after" "$own") ]] ||
         fail "the side to move ($mover) lost or gained pieces in its own turn: $before -> $after"
     [[ $(count_of "$after" "$opponent") -le $(count_of "$before" "$opponent") ]] ||
@@ -306,6 +305,15 @@ expect_turn() {
     [[ $moved -eq 1 ]] || fail "no piece of $mover moved in its turn: $before -> $after"
 }
 
+# Plays the White man on $1 to $2 and waits for Black's reply.
+play_opening() {
+    press "$1"
+    release "$2"
+    wait_board_not "$kStart" "$(with_square "$kStart" "$2" '*')" \
+        "$(with_square "$(with_square "$kStart" "$1" .)" "$2" w)" ||
+        fail "\"Game over\" after one move"
+}
+
 # ---------------------------------------------------------------- the menu and dialogs
 
 # Options > Preferences... by keyboard, then clicks on the items of level $1 in the White
@@ -315,6 +323,11 @@ set_players() {
     wait_window "Preferences"
     local dialog=$found
     window_geometry "$dialog"
+    # Centred over the main window by outer bounds; with no window manager there are no frames.
+    local left=$(((win_w - geo_w) / 2 + win_x)) top=$(((win_h - geo_h) / 2 + win_y))
+    [[ $geo_x -eq $left && $geo_y -eq $top ]] ||
+        fail "Preferences opened at ($geo_x, $geo_y), not centred over the main window:" \
+            "($left, $top)"
     click_at "$((geo_x + kWhiteGroupX + kItemX))" "$((geo_y + kGroupY + kItemY + kItemStep * $1))"
     click_at "$((geo_x + kBlackGroupX + kItemX))" "$((geo_y + kGroupY + kItemY + kItemStep * $2))"
     import -window root "$out/preferences.png"
@@ -386,9 +399,10 @@ play_to_game_over() {
         ply=$((ply + 1))
     fi
     local white_moves black_moves
-    read -r _ white_moves black_moves < <("$reader" "$out/$1.png" "$board_x" "$board_y" --moves 2>>"$out/reader.log" |
-        tail -n 1)
-    echo "game over after $((ply - 1)) turns: $cells; legal moves: White $white_moves, Black $black_moves"
+    read -r _ white_moves black_moves < <(
+        "$reader" "$out/$1.png" "$board_x" "$board_y" --moves 2>>"$out/reader.log" | tail -n 1)
+    echo "game over after $((ply - 1)) turns: $cells;" \
+        "legal moves: White $white_moves, Black $black_moves"
     local left=$white_moves
     [[ $mover == b ]] && left=$black_moves
     [[ $left -eq 0 ]] || fail "\"Game over\" while the side to move ($mover) has $left moves"
@@ -437,17 +451,6 @@ play_to_game_over game-2
 focus "$box"
 xdotool key n
 expect_exit "the answer No"
-
-# Plays the White man on $1 to $2 and waits for Black's reply.
-play_opening() {
-    press "$1"
-    release "$2"
-    wait_board_not "$kStart" "$(with_square "$kStart" "$2" '*')" \
-        "$(with_square "$(with_square "$kStart" "$1" .)" "$2" w)" ||
-        fail "\"Game over\" after one move"
-}
-
-readonly kGameMenuX=20
 
 launch menu
 step "Game > New and Game > Exit with the mouse"
