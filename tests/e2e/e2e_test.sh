@@ -21,10 +21,11 @@ readonly kWait=15        # seconds to wait for any one thing to show
 readonly kPlyCap=200     # turns a game between two computer players may take
 readonly kScreen=1280x1024x24
 # The Preferences dialog: the radio groups' places and the OK button's centre in its client
-# area; the items' radio buttons, measured from its picture, 22 pixels apart from 36 pixels
-# below a group's top, 19 pixels right of its left edge.
+# area; the centres of the items' radio buttons, measured from its picture, 22 pixels apart
+# from 36 pixels below a group's top, 19 pixels right of its left edge.
 readonly kWhiteGroupX=17 kBlackGroupX=185 kGroupY=32 kOkCentreX=113 kOkCentreY=188
 readonly kItemX=19 kItemY=36 kItemStep=22
+readonly kLevels=4 kDotBrightness=128   # four items; a checked one has a dark dot (red < 128)
 readonly kGameMenuX=20   # the menu bar's "Game", from the window's left edge
 
 fail() {
@@ -316,24 +317,53 @@ play_opening() {
 
 # ---------------------------------------------------------------- the menu and dialogs
 
-# Options > Preferences... by keyboard, then clicks on the items of level $1 in the White
-# group and $2 in the Black group, and on OK.
+# Options > Preferences... by keyboard; checks that the dialog opens centred over the main
+# window showing levels $1 (White) and $2 (Black), then clicks on the items of levels $3 and
+# $4, waits for them to show as checked, and clicks on OK.
 set_players() {
     menu_keys o p
     wait_window "Preferences"
-    local dialog=$found
-    window_geometry "$dialog"
+    window_geometry "$found"
+    dialog_x=$geo_x dialog_y=$geo_y
     # Centred over the main window by outer bounds; with no window manager there are no frames.
     local left=$(((win_w - geo_w) / 2 + win_x)) top=$(((win_h - geo_h) / 2 + win_y))
-    [[ $geo_x -eq $left && $geo_y -eq $top ]] ||
-        fail "Preferences opened at ($geo_x, $geo_y), not centred over the main window:" \
+    [[ $dialog_x -eq $left && $dialog_y -eq $top ]] ||
+        fail "Preferences opened at ($dialog_x, $dialog_y), not centred over the main window:" \
             "($left, $top)"
-    click_at "$((geo_x + kWhiteGroupX + kItemX))" "$((geo_y + kGroupY + kItemY + kItemStep * $1))"
-    click_at "$((geo_x + kBlackGroupX + kItemX))" "$((geo_y + kGroupY + kItemY + kItemStep * $2))"
+    [[ $(shown_levels) == "$1 $2" ]] ||
+        fail "Preferences opened showing the levels $(shown_levels), not $1 $2"
+    click_at "$(item_x "$kWhiteGroupX")" "$(item_y "$3")"
+    click_at "$(item_x "$kBlackGroupX")" "$(item_y "$4")"
+    start_clock
+    while in_time && [[ $(shown_levels) != "$3 $4" ]]; do sleep 0.1; done
     import -window root "$out/preferences.png"
-    click_at "$((geo_x + kOkCentreX))" "$((geo_y + kOkCentreY))"
+    [[ $(shown_levels) == "$3 $4" ]] ||
+        fail "Preferences shows the levels $(shown_levels) after clicks on $3 and $4"
+    click_at "$((dialog_x + kOkCentreX))" "$((dialog_y + kOkCentreY))"
     wait_window_gone "Preferences"
     focus "$main"
+}
+
+# The screen point of a radio button: x for the group at x = $1 in the dialog, y for item $1.
+item_x() { echo "$((dialog_x + $1 + kItemX))"; }
+item_y() { echo "$((dialog_y + kGroupY + kItemY + kItemStep * $1))"; }
+
+# The items checked in the White and the Black group, told by the dark dot in the middle of
+# a checked radio button: an index, "none" or "several" each.
+shown_levels() { echo "$(checked_item "$kWhiteGroupX") $(checked_item "$kBlackGroupX")"; }
+
+checked_item() {
+    local i colour checked=()
+    for ((i = 0; i < kLevels; i++)); do
+        colour=$(import -window root -crop "1x1+$(item_x "$1")+$(item_y "$i")" -depth 8 txt:- |
+            grep -o '#[0-9A-F]\{6\}')
+        ((16#${colour:1:2} < kDotBrightness)) && checked+=("$i")
+    done
+    case ${#checked[@]} in
+        0) echo none ;;
+        1) echo "${checked[0]}" ;;
+        *) echo several ;;
+    esac
 }
 
 click_at() { xdotool mousemove "$1" "$2" mousedown 1 mouseup 1; }
@@ -430,8 +460,9 @@ step "F2 sets up the start position"
 xdotool key F2
 wait_board_is "$kStart" "after F2"
 
-step "Preferences: both sides Computer - Easy; F2 shows White's opening move"
-set_players 1 1
+step "Preferences, first shown with White Human and Black Normal: both sides Computer - Easy;" \
+    "F2 shows White's opening move"
+set_players 0 2 1 1
 xdotool key F2
 wait_board_not "$kStart" || fail "\"Game over\" after F2"
 expect_one_step "$kStart" "$cells" w
