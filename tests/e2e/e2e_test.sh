@@ -189,7 +189,7 @@ wait_board_not() {
         fi
         seen=
         kill -0 "$app_pid" 2>/dev/null || fail "quindle ended while the board was awaited"
-        sleep 0.1
+        sleep 0.02
     done
     fail "the board still shows ${cells:-no board} after ${kWait} s"
 }

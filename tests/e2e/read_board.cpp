@@ -8,9 +8,9 @@
 // "moves W B" with the number of legal moves of White and of Black in the position read.
 // Exit status: 0 read, 1 usage or unreadable file, 2 no board at that place, 3 a square
 // that matches no drawing.
-#include <QGuiApplication>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -54,10 +54,12 @@ std::int32_t CountMoves(const game::TBoard& board, std::int32_t side) {
 
 }  // namespace
 
+// QImage reads the built-in formats without an application object, which would cost more
+// than the reading itself.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication app(argc, argv);
-    const QStringList args = QGuiApplication::arguments();
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     const bool wantMoves = args.size() == 5 && args.at(4) == "--moves";
     if (args.size() != 4 && !wantMoves) {
         std::fputs("usage: e2e_read_board SHOT.png LEFT TOP [--moves]\n", stderr);
