@@ -26,7 +26,8 @@ readonly kScreen=1280x1024x24
 readonly kWhiteGroupX=17 kBlackGroupX=185 kGroupY=32 kOkCentreX=113 kOkCentreY=188
 readonly kItemX=19 kItemY=36 kItemStep=22
 readonly kLevels=4 kDotBrightness=128   # four items; a checked one has a dark dot (red < 128)
-readonly kGameMenuX=20   # the menu bar's "Game", from the window's left edge
+readonly kGameMenuX=20 kHelpMenuX=125   # the menu bar's "Game" and "Help" from its left
+readonly kAboutOkCentreX=129 kAboutOkCentreY=68
 
 fail() {
     echo "FAIL: $*" >&2
@@ -171,12 +172,14 @@ look() {
 # A window just mapped shows what lay under it until it paints itself, so a board read
 # once the box is there may mix the new position with the old: the box is looked for after
 # the screenshot and before its position is believed.
+# With --box-open first, the box is open already (off the board) and is not looked for.
 wait_board_not() {
-    local other differs seen=
+    local other differs seen='' box_open=0
+    [[ $1 == --box-open ]] && box_open=1 && shift
     start_clock
     while in_time; do
         look poll.bmp
-        [[ -n $(visible_windows "Game over") ]] && return 1
+        ((box_open)) || [[ -z $(visible_windows "Game over") ]] || return 1
         differs=0
         if [[ -n $cells ]]; then
             differs=1
@@ -323,13 +326,7 @@ play_opening() {
 set_players() {
     menu_keys o p
     wait_window "Preferences"
-    window_geometry "$found"
-    dialog_x=$geo_x dialog_y=$geo_y
-    # Centred over the main window by outer bounds; with no window manager there are no frames.
-    local left=$(((win_w - geo_w) / 2 + win_x)) top=$(((win_h - geo_h) / 2 + win_y))
-    [[ $dialog_x -eq $left && $dialog_y -eq $top ]] ||
-        fail "Preferences opened at ($dialog_x, $dialog_y), not centred over the main window:" \
-            "($left, $top)"
+    expect_centred "$found" Preferences
     [[ $(shown_levels) == "$1 $2" ]] ||
         fail "Preferences opened showing the levels $(shown_levels), not $1 $2"
     click_at "$(item_x "$kWhiteGroupX")" "$(item_y "$3")"
@@ -342,6 +339,27 @@ set_players() {
     click_at "$((dialog_x + kOkCentreX))" "$((dialog_y + kOkCentreY))"
     wait_window_gone "Preferences"
     focus "$main"
+}
+
+# Checks that dialog $1 (named $2) lies centred over the main window by the outer bounds (with
+# no window manager there are no frames); sets dialog_x, dialog_y.
+expect_centred() {
+    window_geometry "$1"
+    dialog_x=$geo_x dialog_y=$geo_y
+    local left=$(((win_w - geo_w) / 2 + win_x)) top=$(((win_h - geo_h) / 2 + win_y))
+    [[ $dialog_x -eq $left && $dialog_y -eq $top ]] ||
+        fail "$2 opened at ($dialog_x, $dialog_y), not centred over the main window: ($left, $top)"
+}
+
+# Help > About... with the mouse: the dialog opens centred over the main window, and a click
+# on its OK button closes it.
+show_about() {
+    menu_click "$kHelpMenuX" 1 1
+    wait_window "About"
+    expect_centred "$found" About
+    import -window root "$out/about.png"
+    click_at "$((dialog_x + kAboutOkCentreX))" "$((dialog_y + kAboutOkCentreY))"
+    wait_window_gone "About"
 }
 
 # The screen point of a radio button: x for the group at x = $1 in the dialog, y for item $1.
@@ -477,16 +495,23 @@ wait_window_gone "Game over"
 wait_board_not "$final" || fail "\"Game over\" again right after Yes"
 expect_one_step "$kStart" "$cells" w
 
-step "a second game to its end; No ends the program"
+step "a second game to its end; F2 with the question open sets up a new game; No ends it"
 play_to_game_over game-2
+final=$cells
+focus "$main"
+xdotool key F2
+wait_board_not --box-open "$final"
+expect_one_step "$kStart" "$cells" w
+[[ -n $(visible_windows "Game over") ]] || fail "the \"Game over\" box went away on F2"
 focus "$box"
 xdotool key n
 expect_exit "the answer No"
 
 launch menu
-step "Game > New and Game > Exit with the mouse"
+step "Help > About..., Game > New and Game > Exit with the mouse"
 wait_board_is "$kStart" "after start-up"
 play_opening 9 13
+show_about
 menu_click "$kGameMenuX" 1 2
 wait_board_is "$kStart" "after Game > New"
 menu_click "$kGameMenuX" 2 2
