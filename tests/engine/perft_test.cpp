@@ -11,40 +11,25 @@
 namespace {
 
 using game::TBoard;
-using game::TMove;
 using game::TMoveList;
 
-std::uint64_t Perft(const TBoard& board, std::int32_t side, int depth);
+constexpr std::int32_t kAnyPiece = 0;
 
-// Finishes a turn whose last jump landed on `square`, then counts the positions below it.
-std::uint64_t ContinueJumps(const TBoard& board, std::int32_t side, std::int32_t square,
-                            int depth) {
-    TMoveList moves;
-    std::int32_t count = 0;
-    game::FindMoves(side, board, moves, count);
-    std::uint64_t nodes = 0;
-    for (std::int32_t i = 1; i <= count; ++i) {
-        if (moves[i].FromSq != square) continue;
-        TBoard next = board;
-        std::int32_t nextSide = side;
-        game::MakeMove(moves[i], next, nextSide);
-        nodes += nextSide == side ? ContinueJumps(next, side, moves[i].ToSq, depth)
-                                  : Perft(next, nextSide, depth - 1);
-    }
-    return nodes;
-}
-
-std::uint64_t Perft(const TBoard& board, std::int32_t side, int depth) {
+// Counts the positions `depth` whole turns below this one. Within a turn, `jumper` is the
+// square the last jump landed on: only that piece may go on capturing.
+std::uint64_t Perft(const TBoard& board, std::int32_t side, int depth,
+                    std::int32_t jumper = kAnyPiece) {
     if (depth == 0) return 1;
     TMoveList moves;
     std::int32_t count = 0;
     game::FindMoves(side, board, moves, count);
     std::uint64_t nodes = 0;
     for (std::int32_t i = 1; i <= count; ++i) {
+        if (jumper != kAnyPiece && moves[i].FromSq != jumper) continue;
         TBoard next = board;
         std::int32_t nextSide = side;
         game::MakeMove(moves[i], next, nextSide);
-        nodes += nextSide == side ? ContinueJumps(next, side, moves[i].ToSq, depth)
+        nodes += nextSide == side ? Perft(next, side, depth, moves[i].ToSq)
                                   : Perft(next, nextSide, depth - 1);
     }
     return nodes;
