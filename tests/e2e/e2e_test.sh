@@ -495,7 +495,8 @@ wait_window_gone "Game over"
 wait_board_not "$final" || fail "\"Game over\" again right after Yes"
 expect_one_step "$kStart" "$cells" w
 
-step "a second game to its end; F2 with the question open sets up a new game; No ends it"
+step "a second game to its end; F2 with the question open sets up a new game;" \
+    "Return answers No and ends the program"
 play_to_game_over game-2
 final=$cells
 focus "$main"
@@ -504,8 +505,8 @@ wait_board_not --box-open "$final"
 expect_one_step "$kStart" "$cells" w
 [[ -n $(visible_windows "Game over") ]] || fail "the \"Game over\" box went away on F2"
 focus "$box"
-xdotool key n
-expect_exit "the answer No"
+xdotool key Return
+expect_exit "Return in the question (No is its default button)"
 
 launch menu
 step "Help > About..., Game > New and Game > Exit with the mouse"
