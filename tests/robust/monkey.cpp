@@ -1,0 +1,466 @@
+#include "monkey.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "about.h"
+#include "appfixture.h"
+#include "application.h"
+#include "boardimage.h"
+#include "intrface.h"
+#include "preferences.h"
+#include "preferencesdialog.h"
+#include "thinking.h"
+
+namespace robust {
+namespace {
+
+TMonkey* running = nullptr;
+
+constexpr std::uint32_t kHookOdds = 150;  // one event per this many hook calls, on average
+constexpr int kJitter = 18;
+constexpr int kPicture = 400;
+constexpr int kOutside = 80;
+constexpr int kLevelWeights[4] = {35, 45, 18, 2};
+
+QString PointText(QPoint p) {
+    return QString("(%1,%2)").arg(p.x()).arg(p.y());
+}
+
+QString ButtonText(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton:
+            return QStringLiteral("left");
+        case Qt::RightButton:
+            return QStringLiteral("right");
+        case Qt::MiddleButton:
+            return QStringLiteral("middle");
+        case Qt::BackButton:
+            return QStringLiteral("back");
+        default:
+            return QStringLiteral("forward");
+    }
+}
+
+// QTest takes the null point for the widget's centre: nudge the corner off it.
+QPoint Deliverable(QPoint p) {
+    return p.isNull() ? QPoint(1, 0) : p;
+}
+
+vcl::TImage* Board() {
+    return intrface::frmMain->imgBoard;
+}
+
+}  // namespace
+
+TMonkey::TMonkey(std::uint32_t seed, TMonkeyMode mode, std::int64_t events)
+    : rng_(seed), seed_(seed), mode_(mode), budget_(events) {
+    running = this;
+    game::SetMessageHook(&TMonkey::Hook);
+}
+
+TMonkey::~TMonkey() {
+    running = nullptr;
+    thinking::InstallMessageHook();
+}
+
+bool TMonkey::Hook() {
+    if (running != nullptr && running->active_ && running->rng_() % kHookOdds == 0)
+        running->Tick(TOrigin::Hook);
+    return thinking::MessageHook();
+}
+
+QString TMonkey::Run() {
+    while (sent_ < budget_ && failure_.isEmpty())
+        RunSession();
+    return failure_;
+}
+
+void TMonkey::RunSession() {
+    ++sessions_;
+    sessionLog_.clear();
+    observer_ = TObserver{};
+    Log(QString("session %1: White level %2, Black level %3")
+            .arg(sessions_)
+            .arg(mode_.white)
+            .arg(mode_.black));
+    appfixture::StartGame(mode_.white, mode_.black);
+    intrface::frmMain->activateWindow();
+    CheckNow();
+    // Qt does not fire a timer again while its handler runs, so every level of nesting
+    // has a timer of its own, running while the level below it acts.
+    std::vector<std::unique_ptr<QTimer>> timers;
+    for (int level = 0; level <= kMaxNesting + 1; ++level) {
+        timers.push_back(std::make_unique<QTimer>());
+        timers.back()->setInterval(0);
+        QObject::connect(timers.back().get(), &QTimer::timeout, &queue_,
+                         [this] { Tick(TOrigin::Timer); });
+    }
+    timers_ = &timers;
+    QObject::connect(intrface::frmMain->menuNew, &QAction::triggered, &queue_,
+                     [this] { ++newTriggers_; });
+    active_ = true;
+    timers.front()->start();
+    if (failure_.isEmpty()) QApplication::exec();
+    active_ = false;
+    timers_ = nullptr;
+    QObject::disconnect(intrface::frmMain->menuNew, nullptr, &queue_, nullptr);
+    questions_ +=
+        observer_.QuestionsAsked(1) + observer_.QuestionsAsked(2) + observer_.QuestionsAsked(3);
+    if (!failure_.isEmpty()) return;
+    if (appfixture::VisibleMessageBox() != nullptr) Fail("a question outlives the application");
+    if (preferences::frmPreferences->isVisible() || about::frmAbout->isVisible())
+        Fail("a dialog outlives the application");
+    if (thinking::Running()) Fail("a search outlives the application");
+}
+
+void TMonkey::Tick(TOrigin origin) {
+    if (!active_ || !failure_.isEmpty() || vcl::Terminated()) return;
+    // The timer acts in a loop that has opened since the monkey's last event (a dialog, the
+    // question), not where a handler merely pumps events: inside a search, events come from
+    // the hook, at moments the generator picks.
+    const int loopLevel = QThread::currentThread()->loopLevel();
+    if (origin == TOrigin::Timer && depth_ > 0 && loopLevel <= loopLevels_[depth_]) return;
+    if (depth_ >= kMaxNesting) return CloseWithoutNesting();
+    // A look before acting: what opened since the last event (the question) is seen first.
+    Nested([this, origin] {
+        CheckNow();
+        if (failure_.isEmpty()) Act(origin);
+    });
+}
+
+void TMonkey::Nested(const std::function<void()>& action) {
+    ++depth_;
+    loopLevels_[depth_] = QThread::currentThread()->loopLevel();
+    QTimer& inner = *(*timers_)[depth_];
+    const bool innerWasActive = inner.isActive();
+    inner.start();
+    action();
+    if (!innerWasActive) inner.stop();
+    --depth_;
+}
+
+void TMonkey::Act(TOrigin origin) {
+    if (sent_ >= budget_) {
+        EndSession();
+    } else if (DialogOpen()) {
+        DialogEvent();
+    } else if (appfixture::VisibleMessageBox() != nullptr && Percent() < 40) {
+        QuestionEvent();
+    } else {
+        MainWindowEvent(origin);
+    }
+}
+
+void TMonkey::MainWindowEvent(TOrigin origin) {
+    const int r = Percent();
+    if (origin == TOrigin::Hook) {
+        if (r < 10) return Press(RandomPoint(), RandomButton());
+        if (r < 20) return Release(RandomPoint(), RandomButton());
+        if (r < 25) return MoveTo(RandomPoint());
+        if (r < 40) return QueueClick(RandomPoint(), RandomButton());
+        if (r < 60) return NewGame();
+        if (r < 72) return OpenPreferences();
+        if (r < 84) return OpenAbout();
+        if (r < 86) return Exit();
+        return LegalMoveClick();
+    }
+    if (r < 10) return Press(RandomPoint(), RandomButton());
+    if (r < 20) return MoveTo(RandomPoint());
+    if (r < 30) return Release(RandomPoint(), RandomButton());
+    if (r < 36) return QueueClick(RandomPoint(), RandomButton());
+    if (r == 36) return NewGame();
+    if (r == 37) return OpenPreferences();
+    if (r == 38) return OpenAbout();
+    if (r == 39 && Percent() < 20) return Exit();
+    LegalMoveClick();
+}
+
+void TMonkey::QuestionEvent() {
+    QMessageBox* box = appfixture::VisibleMessageBox();
+    const int r = Percent();
+    ++sent_;
+    if (r < 70) {
+        Log("question: Yes");
+        observer_.ExpectNewGameAfterQuestion(box);
+        box->button(QMessageBox::Yes)->click();
+    } else if (r < 78) {
+        Log("question: No");
+        box->button(QMessageBox::No)->click();
+    } else if (r < 84) {
+        Log("question: Escape");
+        QTest::keyClick(box, Qt::Key_Escape);
+    } else if (r < 90) {
+        Log("question: close box");
+        box->close();
+    } else if (r < 95) {
+        Log("question: key Y");
+        observer_.ExpectNewGameAfterQuestion(box);
+        QTest::keyClick(box, Qt::Key_Y);
+    } else {
+        Log("question: Return");
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    CheckNow();
+}
+
+void TMonkey::DialogEvent() {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog == preferences::frmPreferences) return PreferencesEvent();
+    if (dialog == about::frmAbout) return AboutEvent();
+    Fail("an unknown modal window is open: " + dialog->windowTitle());
+}
+
+void TMonkey::PreferencesEvent() {
+    preferences::TfrmPreferences* dialog = preferences::frmPreferences;
+    const int r = Percent();
+    ++sent_;
+    if (r < 60) {
+        vcl::TRadioGroup* group = r < 30 ? dialog->rdgrpWhite : dialog->rdgrpBlack;
+        const QList<QRadioButton*> items = group->findChildren<QRadioButton*>();
+        int pick = Percent();
+        int level = 0;
+        while (level < 3 && pick >= kLevelWeights[level])
+            pick -= kLevelWeights[level++];
+        Log(QString("preferences: %1 item %2").arg(r < 30 ? "White" : "Black").arg(level));
+        if (level < items.size()) items[level]->click();
+    } else if (r < 75) {
+        Log("preferences: OK");
+        dialog->btnOK->click();
+    } else if (r < 85) {
+        Log("preferences: Cancel");
+        dialog->btnCancel->click();
+    } else if (r < 90) {
+        Log("preferences: Escape");
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    } else if (r < 95) {
+        Log("preferences: Return");
+        QTest::keyClick(dialog, Qt::Key_Return);
+    } else {
+        Log("preferences: close box");
+        dialog->close();
+    }
+    CheckNow();
+}
+
+void TMonkey::AboutEvent() {
+    const int r = Percent();
+    ++sent_;
+    if (r < 60) {
+        Log("about: OK");
+        about::frmAbout->btnOK->click();
+    } else if (r < 75) {
+        Log("about: Return");
+        QTest::keyClick(about::frmAbout, Qt::Key_Return);
+    } else if (r < 85) {
+        Log("about: Escape");
+        QTest::keyClick(about::frmAbout, Qt::Key_Escape);
+    } else {
+        Log("about: close box");
+        about::frmAbout->close();
+    }
+    CheckNow();
+}
+
+// As deep as the monkey goes: it only closes what is open, so that the loops unwind.
+void TMonkey::CloseWithoutNesting() {
+    if (DialogOpen()) {
+        Log("too deep: the dialog is closed");
+        static_cast<QDialog*>(QApplication::activeModalWidget())->reject();
+    } else if (QMessageBox* box = appfixture::VisibleMessageBox()) {
+        Log("too deep: question: Yes");
+        observer_.ExpectNewGameAfterQuestion(box);
+        box->button(QMessageBox::Yes)->click();
+    }
+}
+
+void TMonkey::EndSession() {
+    if (DialogOpen()) {
+        Log("events spent: the dialog is closed");
+        static_cast<QDialog*>(QApplication::activeModalWidget())->reject();
+        return;
+    }
+    Log("events spent: Game > Exit");
+    intrface::frmMain->menuExit->trigger();
+}
+
+void TMonkey::LegalMoveClick() {
+    if (intrface::MoveCount <= 0) {
+        const QPoint at = RandomPoint();
+        Press(at, Qt::LeftButton);
+        if (failure_.isEmpty()) Release(at, Qt::LeftButton);
+        return;
+    }
+    const game::TMove& m = intrface::Moves[1 + rng_() % intrface::MoveCount];
+    const QPoint from = appfixture::SquarePoint(m.FromSq);
+    const QPoint to = appfixture::SquarePoint(m.ToSq);
+    const Qt::MouseButton button = Percent() < 80 ? Qt::LeftButton : RandomButton();
+    if (Percent() < 50) MoveTo(from);
+    if (failure_.isEmpty()) Press(from, button);
+    if (failure_.isEmpty() && Percent() < 50) MoveTo(to);
+    if (failure_.isEmpty()) Release(to, button);
+}
+
+void TMonkey::Press(QPoint at, Qt::MouseButton button) {
+    ++sent_;
+    Log("press " + ButtonText(button) + " " + PointText(at));
+    QTest::mousePress(Board(), button, {}, Deliverable(at));
+    CheckNow();
+}
+
+void TMonkey::MoveTo(QPoint at) {
+    ++sent_;
+    Log("move " + PointText(at));
+    QTest::mouseMove(Board(), Deliverable(at));
+    CheckNow();
+}
+
+void TMonkey::Release(QPoint at, Qt::MouseButton button) {
+    ++sent_;
+    Log("release " + ButtonText(button) + " " + PointText(at));
+    observer_.ReleaseSent();
+    QTest::mouseRelease(Board(), button, {}, Deliverable(at));
+    CheckNow();
+}
+
+// A click that waits in the queue until the application next processes its events, as
+// input does that arrives while a handler runs. A modal dialog open by then takes it away
+// from the main window, as the window system does.
+void TMonkey::QueueClick(QPoint at, Qt::MouseButton button) {
+    ++sent_;
+    Log("queued click " + ButtonText(button) + " " + PointText(at));
+    QMetaObject::invokeMethod(
+        &queue_, [this, at, button] { DeliverQueuedClick(at, button); }, Qt::QueuedConnection);
+}
+
+void TMonkey::DeliverQueuedClick(QPoint at, Qt::MouseButton button) {
+    if (!active_ || !failure_.isEmpty() || vcl::Terminated() || DialogOpen()) return;
+    if (depth_ >= kMaxNesting) return;
+    Nested([this, at, button] {
+        Log("queued click delivered " + PointText(at));
+        QTest::mousePress(Board(), button, {}, Deliverable(at));
+        CheckNow();
+        observer_.ReleaseSent();
+        if (failure_.isEmpty()) QTest::mouseRelease(Board(), button, {}, Deliverable(at));
+        CheckNow();
+    });
+}
+
+void TMonkey::NewGame() {
+    ++sent_;
+    const TObserver::TExpectation before = observer_.Expectation();
+    observer_.ExpectNewGame();
+    if (Percent() < 80) {
+        Log("Game > New");
+        intrface::frmMain->menuNew->trigger();
+    } else {
+        Log("key F2");
+        const std::int64_t triggers = newTriggers_;
+        QTest::keyClick(intrface::frmMain, Qt::Key_F2);
+        if (newTriggers_ == triggers) {
+            Log("(F2 reached no shortcut)");
+            observer_.Restore(before);
+        }
+    }
+    CheckNow();
+}
+
+void TMonkey::OpenPreferences() {
+    ++sent_;
+    Log("Options > Preferences...");
+    intrface::frmMain->menuPreferences->trigger();
+    CheckNow();
+}
+
+void TMonkey::OpenAbout() {
+    ++sent_;
+    Log("Help > About...");
+    intrface::frmMain->menuAbout->trigger();
+    CheckNow();
+}
+
+void TMonkey::Exit() {
+    ++sent_;
+    const int r = Percent();
+    if (r < 50) {
+        Log("Game > Exit");
+        intrface::frmMain->menuExit->trigger();
+    } else if (r < 75) {
+        Log("main window: close box");
+        intrface::frmMain->close();
+    } else {
+        Log("key F10");
+        QTest::keyClick(intrface::frmMain, Qt::Key_F10);
+    }
+    CheckNow();
+}
+
+QPoint TMonkey::RandomPoint() {
+    const int r = Percent();
+    if (r < 60) {
+        const QPoint centre = appfixture::SquarePoint(1 + rng_() % 32);
+        const int dx = static_cast<int>(rng_() % (2 * kJitter + 1)) - kJitter;
+        const int dy = static_cast<int>(rng_() % (2 * kJitter + 1)) - kJitter;
+        return centre + QPoint(dx, dy);
+    }
+    const int low = r < 85 ? 0 : -kOutside;
+    const int span = r < 85 ? kPicture : kPicture + 2 * kOutside;
+    const int x = low + static_cast<int>(rng_() % span);
+    const int y = low + static_cast<int>(rng_() % span);
+    return {x, y};
+}
+
+Qt::MouseButton TMonkey::RandomButton() {
+    const int r = Percent();
+    if (r < 50) return Qt::LeftButton;
+    if (r < 70) return Qt::RightButton;
+    if (r < 85) return Qt::MiddleButton;
+    if (r < 93) return Qt::BackButton;
+    return Qt::ForwardButton;
+}
+
+void TMonkey::Log(const QString& event) {
+    const QString where = thinking::Running() ? QStringLiteral(" searching") : QString();
+    sessionLog_.append(QString("#%1 [%2%3] %4").arg(sent_).arg(depth_).arg(where, event));
+    if (qEnvironmentVariableIsSet("QUINDLE_MONKEY_TRACE")) qInfo().noquote() << sessionLog_.back();
+}
+
+// No handler of the application is on the stack: the program's own event loop called the
+// monkey, and no search runs.
+bool TMonkey::Idle() const {
+    return depth_ == 1 && QThread::currentThread()->loopLevel() == 1 && !thinking::Running();
+}
+
+void TMonkey::CheckNow() {
+    if (!failure_.isEmpty()) return;
+    if (qEnvironmentVariableIsSet("QUINDLE_MONKEY_TRACE"))
+        qInfo() << "check depth" << depth_ << "running" << thinking::Running() << "side"
+                << intrface::SideToMove << "cell 14" << intrface::Board[14];
+    const QString failure = observer_.Check(Idle());
+    if (!failure.isEmpty()) Fail(failure);
+}
+
+void TMonkey::Fail(const QString& failure) {
+    if (!failure_.isEmpty()) return;
+    failure_ = QString("%1\nseed %2, White level %3, Black level %4, session %5\nevents:\n%6")
+                   .arg(failure)
+                   .arg(seed_)
+                   .arg(mode_.white)
+                   .arg(mode_.black)
+                   .arg(sessions_)
+                   .arg(sessionLog_.join('\n'));
+    active_ = false;
+    if (preferences::frmPreferences->isVisible()) preferences::frmPreferences->reject();
+    if (about::frmAbout->isVisible()) about::frmAbout->reject();
+    vcl::Terminate();
+    QCoreApplication::exit(1);
+}
+
+}  // namespace robust

@@ -1,0 +1,102 @@
+// A monkey at the mouse: random input from a seeded generator to the running application,
+// at random moments, also from inside the computer's search, with every event checked by a
+// TObserver. A run is a series of sessions, each the program's own event loop from a new
+// game until the application is told to end (Exit, the close box, No to the question, or
+// the monkey ending the session once its events are spent).
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+class QTimer;
+
+#include "observer.h"
+
+namespace robust {
+
+struct TMonkeyMode {
+    std::int32_t white;
+    std::int32_t black;
+};
+
+class TMonkey {
+public:
+    static constexpr int kMaxNesting = 8;
+
+    TMonkey(std::uint32_t seed, TMonkeyMode mode, std::int64_t events);
+    ~TMonkey();
+    TMonkey(const TMonkey&) = delete;
+    TMonkey& operator=(const TMonkey&) = delete;
+
+    // Runs sessions until the events are spent. Returns an empty string, or the failure
+    // followed by the seed and the events of the failing session.
+    QString Run();
+
+    std::int64_t EventsSent() const { return sent_; }
+    std::int64_t Sessions() const { return sessions_; }
+    std::int64_t QuestionsAsked() const { return questions_; }
+
+    // The engine's hook, wrapped: now and then an event from inside the search.
+    static bool Hook();
+
+private:
+    enum class TOrigin { Timer, Hook };
+
+    void RunSession();
+    void Tick(TOrigin origin);
+    void Act(TOrigin origin);
+    // Runs `action` one level deeper, with the timer of that level running.
+    void Nested(const std::function<void()>& action);
+    void MainWindowEvent(TOrigin origin);
+    void QuestionEvent();
+    void DialogEvent();
+    void PreferencesEvent();
+    void AboutEvent();
+    void EndSession();
+    void CloseWithoutNesting();
+
+    void LegalMoveClick();
+    void Press(QPoint at, Qt::MouseButton button);
+    void MoveTo(QPoint at);
+    void Release(QPoint at, Qt::MouseButton button);
+    void QueueClick(QPoint at, Qt::MouseButton button);
+    void DeliverQueuedClick(QPoint at, Qt::MouseButton button);
+    void NewGame();
+    void OpenPreferences();
+    void OpenAbout();
+    void Exit();
+
+    int Percent() { return static_cast<int>(rng_() % 100); }
+    QPoint RandomPoint();
+    Qt::MouseButton RandomButton();
+    void Log(const QString& event);
+    bool Idle() const;
+    void CheckNow();
+    void Fail(const QString& failure);
+
+    std::mt19937 rng_;
+    std::uint32_t seed_;
+    TMonkeyMode mode_;
+    std::int64_t budget_;
+    std::int64_t sent_ = 0;
+    std::int64_t sessions_ = 0;
+    std::int64_t questions_ = 0;
+    int depth_ = 0;
+    int loopLevels_[kMaxNesting + 2] = {};  // the event loop level each depth acts at
+    std::int64_t newTriggers_ = 0;
+    bool active_ = false;
+    std::vector<std::unique_ptr<QTimer>>* timers_ = nullptr;
+    QObject queue_;  // owns the queued clicks: none is delivered after the monkey has gone
+    QString failure_;
+    QStringList sessionLog_;
+    TObserver observer_;
+};
+
+}  // namespace robust

@@ -1,0 +1,159 @@
+#include "observer.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "appfixture.h"
+#include "application.h"
+#include "boardimage.h"
+#include "intrface.h"
+#include "model.h"
+#include "preferences.h"
+#include "thinking.h"
+
+namespace robust {
+namespace {
+
+// A person's move and the computer's reply are at most two plain moves between two looks.
+constexpr int kMaxStepsBetweenLooks = 2;
+constexpr int kSquares = 32;
+
+QString Describe(const TPosition& p) {
+    return QString::fromStdString(fuzzmodel::Describe(p.board, p.side));
+}
+
+int VisibleMessageBoxes() {
+    int n = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible()) ++n;
+    }
+    return n;
+}
+
+std::int32_t ResultOf(const game::TBoard& board) {
+    std::int32_t result = 0;
+    game::CheckGameOver(board, 0, result);
+    return result;
+}
+
+QString QuestionText(std::int32_t result) {
+    if (result == 1) return QStringLiteral("White wins. Play again?");
+    if (result == 2) return QStringLiteral("Black wins. Play again?");
+    return QStringLiteral("Draw. Play again?");
+}
+
+TPosition Now() {
+    TPosition p{intrface::Board, intrface::SideToMove};
+    p.board[0] = 0;
+    return p;
+}
+
+}  // namespace
+
+bool DialogOpen() {
+    return QApplication::activeModalWidget() != nullptr;
+}
+
+void TObserver::ExpectNewGame() {
+    newGameExpected_ = true;
+    openingAllowed_ = openingAllowed_ || preferences::WhitePlayer > 0;
+    pendingBehindSearch_ = pendingBehindSearch_ || thinking::Running();
+}
+
+QString TObserver::Check(bool idle) {
+    const TPosition now = Now();
+    const std::string violation = fuzzmodel::Violation(now.board);
+    if (!violation.empty()) return QString::fromStdString(violation) + ": " + Describe(now);
+    if (now.side != 1 && now.side != -1) return "SideToMove is " + QString::number(now.side);
+    if (intrface::GameResult < 0 || intrface::GameResult > 3)
+        return "GameResult is " + QString::number(intrface::GameResult);
+    QString failure = CheckPosition(now);
+    if (failure.isEmpty()) failure = CheckQuestion(now);
+    const bool settled = !thinking::Running() && !vcl::Terminated();
+    if (failure.isEmpty() && idle && settled && VisibleMessageBoxes() == 0 && !DialogOpen())
+        failure = CheckIdle(now);
+    if (failure.isEmpty() && settled) failure = CheckPicture();
+    last_ = now;
+    return failure;
+}
+
+QString TObserver::CheckPosition(const TPosition& now) {
+    const bool expected = newGameExpected_ || newGameAfterQuestion_;
+    if (expected) openingAllowed_ = openingAllowed_ || preferences::WhitePlayer > 0;
+    const bool fresh = expected && IsFreshGame(now, openingAllowed_);
+    // Once a search has unwound, a new game asked for during it must be on the board as
+    // set up, with nothing of the old game's turn played on it.
+    const bool unwound = !thinking::Running() && !vcl::Terminated();
+    if (pendingBehindSearch_ && unwound && !fresh)
+        return "the new game asked for during a search is not a fresh game: " + Describe(now);
+    // A request takes effect when its fresh game shows, which a position that already
+    // looked fresh does not prove (Yes sets up the game only once the question has closed).
+    if (fresh && !thinking::Running() && (now != last_ || pendingBehindSearch_)) {
+        if (answeredQuestion_.isNull()) newGameAfterQuestion_ = false;
+        newGameExpected_ = false;
+        openingAllowed_ = openingAllowed_ && newGameAfterQuestion_;
+        pendingBehindSearch_ = false;
+        releaseSinceFresh_ = false;
+        askedThisGame_ = false;
+    }
+    if (fresh) return {};
+    if (now == last_) return {};
+    if (!releaseSinceFresh_)
+        return "the position changed without a release (an old turn on a new game?): from " +
+               Describe(last_) + " to " + Describe(now);
+    if (!Reachable(last_, now, kMaxStepsBetweenLooks))
+        return "no legal moves lead from " + Describe(last_) + " to " + Describe(now);
+    return {};
+}
+
+QString TObserver::CheckQuestion(const TPosition& now) {
+    const int boxes = VisibleMessageBoxes();
+    if (boxes > 1) return QString::number(boxes) + " message boxes are open";
+    QMessageBox* box = appfixture::VisibleMessageBox();
+    const bool firstSight = box != nullptr && !boxWasVisible_;
+    boxWasVisible_ = box != nullptr;
+    if (!firstSight) return {};
+    if (askedThisGame_) return "the question is asked a second time for one game";
+    askedThisGame_ = true;
+    const std::int32_t result = intrface::GameResult;
+    if (result < 1 || result > 3) return "a question with GameResult " + QString::number(result);
+    ++asked_[result];
+    game::TMoveList moves;
+    std::int32_t count = 0;
+    game::FindMoves(now.side, now.board, moves, count);
+    if (count != 0) return "the question is asked while moves remain: " + Describe(now);
+    if (result != ResultOf(now.board)) return "GameResult disagrees with the board";
+    if (box->windowTitle() != QStringLiteral("Game over") || box->text() != QuestionText(result))
+        return "the question reads \"" + box->windowTitle() + "\" / \"" + box->text() + "\"";
+    return {};
+}
+
+QString TObserver::CheckIdle(const TPosition& now) {
+    if (intrface::GameResult != 0)
+        return "a game in play has GameResult " + QString::number(intrface::GameResult);
+    if (!intrface::frmMain->imgBoard->isEnabled()) return "the board stays disabled";
+    game::TMoveList moves;
+    std::int32_t count = 0;
+    game::FindMoves(now.side, now.board, moves, count);
+    if (count == 0) return "a finished game without its question: " + Describe(now);
+    bool same = count == intrface::MoveCount;
+    for (std::int32_t i = 1; same && i <= count; ++i)
+        same = moves[i] == intrface::Moves[i];
+    if (!same) return "Moves is not the list of the position: " + Describe(now);
+    return {};
+}
+
+QString TObserver::CheckPicture() const {
+    const std::optional<game::TBoard> shown =
+        boardimage::ReadBoard(intrface::frmMain->imgBoard->Picture());
+    if (!shown) return "the board picture cannot be read";
+    for (int sq = 1; sq <= kSquares; ++sq) {
+        if ((*shown)[sq] != intrface::Board[sq])
+            return "the picture shows " + QString::number((*shown)[sq]) + " on square " +
+                   QString::number(sq) + ", the board holds " +
+                   QString::number(intrface::Board[sq]);
+    }
+    return {};
+}
+
+}  // namespace robust

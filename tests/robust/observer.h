@@ -1,0 +1,73 @@
+// Watches the running application from outside, as a tester at the screen would, and
+// checks after every event that the game is in a state that play can reach: the board keeps
+// the invariants, a move happens only through legal moves after a release, a new game is
+// set up from the start position, a finished game asks its question exactly once, and the
+// board picture shows the board.
+#pragma once
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+
+#include "transitions.h"
+
+namespace robust {
+
+class TObserver {
+public:
+    // A new game has been asked for (start-up, Game > New, Yes to the question): until it is
+    // seen, the position may also change to a fresh game.
+    void ExpectNewGame();
+    // Yes to `question`: its new game is set up once the question has gone.
+    void ExpectNewGameAfterQuestion(QMessageBox* question) {
+        newGameAfterQuestion_ = true;
+        answeredQuestion_ = question;
+    }
+    // The expectation as it stood before, for a request that did not reach the application
+    // (a shortcut key while no window of it is active).
+    struct TExpectation {
+        bool newGame;
+        bool opening;
+        bool pending;
+    };
+    TExpectation Expectation() const {
+        return {newGameExpected_, openingAllowed_, pendingBehindSearch_};
+    }
+    void Restore(const TExpectation& e) {
+        newGameExpected_ = e.newGame;
+        openingAllowed_ = e.opening;
+        pendingBehindSearch_ = e.pending;
+    }
+    // A release has reached the board: moves may be played until the next fresh game.
+    void ReleaseSent() { releaseSinceFresh_ = true; }
+
+    // Checks the state now. `idle`: no handler of the application is running (the event
+    // loop itself called the tester). Returns an empty string or what is wrong.
+    QString Check(bool idle);
+
+    // The question's answers seen so far, by result code 1..3.
+    std::int64_t QuestionsAsked(std::int32_t result) const { return asked_[result]; }
+
+private:
+    QString CheckPosition(const TPosition& now);
+    QString CheckQuestion(const TPosition& now);
+    QString CheckIdle(const TPosition& now);
+    QString CheckPicture() const;
+
+    TPosition last_{};
+    bool newGameExpected_ = true;
+    bool openingAllowed_ = false;
+    bool pendingBehindSearch_ = false;
+    bool newGameAfterQuestion_ = false;
+    QPointer<QMessageBox> answeredQuestion_;
+    bool releaseSinceFresh_ = false;
+    bool askedThisGame_ = false;
+    bool boxWasVisible_ = false;
+    std::int64_t asked_[4] = {0, 0, 0, 0};
+};
+
+// Where the tested application is: the board enabled, no dialog or question open.
+bool DialogOpen();
+
+}  // namespace robust

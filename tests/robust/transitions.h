@@ -1,0 +1,26 @@
+// What may happen to the game's position between two looks at it: a run of legal moves,
+// or a new game set up from the start position.
+#pragma once
+
+#include <cstdint>
+
+#include "game.h"
+
+namespace robust {
+
+struct TPosition {
+    game::TBoard board{};
+    std::int32_t side = 1;
+    bool operator==(const TPosition&) const = default;
+};
+
+// The start position with White to move, or, when `openingAllowed`, with one of White's
+// first moves played and Black to move. Cell 0 is ignored.
+bool IsFreshGame(const TPosition& p, bool openingAllowed);
+
+// Whether legal moves lead from `from` to `to`: at most `maxSteps` plain moves (steps, as
+// opposed to jumps, of which there are as many as pieces have disappeared). The empty run
+// counts. Cell 0 is ignored.
+bool Reachable(const TPosition& from, const TPosition& to, int maxSteps);
+
+}  // namespace robust
