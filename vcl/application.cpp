@@ -4,9 +4,11 @@
 
 namespace vcl {
 
-namespace {
+namespace detail {
 bool terminated = false;
-}  // namespace
+}  // namespace detail
+
+using detail::terminated;
 
 void ProcessMessages() {
     QCoreApplication::sendPostedEvents();
@@ -19,10 +21,6 @@ void Terminate() {
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                               Qt::QueuedConnection);
     emit TerminationNotifier().Terminating();
-}
-
-bool Terminated() {
-    return terminated;
 }
 
 void ClearTerminated() {

@@ -10,9 +10,16 @@ namespace vcl {
 // Processes all pending events, paints included.
 void ProcessMessages();
 
+namespace detail {
+extern bool terminated;
+}  // namespace detail
+
 // Sets the Terminated flag and queues a quit request to the event loop.
 void Terminate();
-bool Terminated();
+// Inline: the search's message hook asks at every choice.
+inline bool Terminated() {
+    return detail::terminated;
+}
 
 // Clears the flag, for a host that runs the same windows again (the tests do).
 void ClearTerminated();
