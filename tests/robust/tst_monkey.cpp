@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::int64_t kEventsPerMode = 5000;
+constexpr std::int64_t kEventsPerMode = 10000;
 
 std::int64_t EventsPerMode() {
     bool ok = false;
