@@ -11,12 +11,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::uint32_t kClockStride = 64;
+constexpr std::int32_t kClockStride = 64;
 constexpr Clock::duration kPumpInterval = std::chrono::milliseconds(10);
 
 int runningScopes = 0;
 bool newGameRequested = false;
-std::uint32_t hookCalls = 0;
 Clock::time_point lastPump{};
 std::int64_t pumps = 0;
 
@@ -49,11 +48,11 @@ bool StopRequested() {
 }
 
 void InstallMessageHook() {
-    game::SetMessageHook(&MessageHook);
+    game::SetMessageHook(&MessageHook, kClockStride);
 }
 
 bool MessageHook() {
-    if (++hookCalls % kClockStride == 0 && !StopRequested()) {
+    if (!StopRequested()) {
         const Clock::time_point now = Clock::now();
         if (now - lastPump >= kPumpInterval) {
             ++pumps;

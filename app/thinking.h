@@ -26,12 +26,11 @@ bool TakeNewGameRequest();
 // A new game is waiting or the application is terminating: the search is to stop.
 bool StopRequested();
 
-// Installs MessageHook as the engine's hook.
+// Installs MessageHook as the engine's hook, called at every kClockStride-th choice.
 void InstallMessageHook();
 
-// Called by the engine at the end of every choice: pumps the event loop when at least
-// kPumpInterval has passed since the last pump (the clock is read every kClockStride
-// calls), and returns false when the search is to stop.
+// Reads the clock and pumps the event loop when at least kPumpInterval has passed since
+// the last pump; returns false when the search is to stop.
 bool MessageHook();
 
 // How many times MessageHook has pumped the event loop since the process started.

@@ -38,11 +38,12 @@ TMove ChooseMove(TBoard board, std::int32_t side, std::int32_t depth);
 double RateMove(TBoard board, std::int32_t side, TMove move, std::int32_t depth);
 double LookAhead(TBoard board, std::int32_t side, std::int32_t depth);
 
-// The host's message pump, called once at the end of every ChooseMove so that a window
-// stays alive while the computer thinks. Returning false stops the running search: it
-// unwinds without further evaluations, and the move it returns is then only known to be
-// one of the listed moves. With no hook installed the search never stops early.
+// The host's message pump, called at the end of every ChooseMove, or of every
+// `interval`-th one, so that a window stays alive while the computer thinks (a host whose
+// pump only looks at a clock saves the call in between). Returning false stops the running
+// search: it unwinds without further evaluations, and the move it returns is then only
+// known to be one of the listed moves. With no hook installed the search never stops early.
 using TMessageHook = bool (*)();
-void SetMessageHook(TMessageHook hook);
+void SetMessageHook(TMessageHook hook, std::int32_t interval = 1);
 
 }  // namespace game

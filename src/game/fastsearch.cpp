@@ -11,6 +11,8 @@ namespace {
 constexpr double kWorstRating = -200.0;
 
 TMessageHook messageHook = nullptr;
+std::int32_t hookInterval = 1;
+std::int32_t choicesToHook = 1;
 bool searchStopped = false;
 std::int32_t choiceNesting = 0;
 
@@ -29,13 +31,17 @@ inline double LeafValue(const Leaf& leaf) {
 }
 
 // The choice's bookkeeping around its ratings: the stop flag is reset by the outermost
-// choice, and the hook runs once at the end unless the search was stopped.
+// choice, and the hook runs at the end of every interval-th choice unless the search was
+// stopped.
 struct ChoiceScope {
     ChoiceScope() {
         if (choiceNesting++ == 0) searchStopped = false;
     }
     ~ChoiceScope() {
-        if (messageHook != nullptr && !searchStopped && !messageHook()) searchStopped = true;
+        if (messageHook != nullptr && !searchStopped && --choicesToHook == 0) {
+            choicesToHook = hookInterval;
+            if (!messageHook()) searchStopped = true;
+        }
         --choiceNesting;
     }
     ChoiceScope(const ChoiceScope&) = delete;
@@ -115,8 +121,10 @@ double LookAheadOneMore(const Position& p, std::int32_t side) {
 
 }  // namespace
 
-void SetMessageHook(TMessageHook hook) {
+void SetMessageHook(TMessageHook hook, std::int32_t interval) {
     messageHook = hook;
+    hookInterval = interval > 1 ? interval : 1;
+    choicesToHook = hookInterval;
 }
 
 void ClearLeafCache() {

@@ -9,7 +9,7 @@
 
 namespace game::fast {
 
-void SetMessageHook(TMessageHook hook);
+void SetMessageHook(TMessageHook hook, std::int32_t interval);
 
 // Forgets the leaves kept from earlier searches (for measurements from a cold start; the
 // results never depend on it).

@@ -14,8 +14,8 @@ bool IsSide(std::int32_t side) {
 
 }  // namespace
 
-void SetMessageHook(TMessageHook hook) {
-    fast::SetMessageHook(hook);
+void SetMessageHook(TMessageHook hook, std::int32_t interval) {
+    fast::SetMessageHook(hook, interval);
 }
 
 TMove ChooseMove(TBoard board, std::int32_t side, std::int32_t depth) {

@@ -150,6 +150,27 @@ TEST_P(EvenTreeCase, LookAheadEvaluatesBPlusOneToTheDepth) {
     EXPECT_EQ(game::RandomSeed, oracleSeed);
 }
 
+// With an interval the hook runs at every interval-th choice, the count running on across
+// searches, and the search is the same.
+TEST_P(EvenTreeCase, HookAtAnIntervalRunsAtEveryIntervalthChoice) {
+    const EvenCase& c = GetParam();
+    const std::int64_t choices = Power(c.b + 1, c.depth);
+    for (const std::int32_t interval : {2, 3, 64}) {
+        HookLog::Reset(0);
+        game::SetMessageHook(&HookLog::Pump, interval);
+        constexpr std::uint32_t kStart = 141421356U;
+        std::uint32_t oracleSeed = kStart;
+        game::RandomSeed = kStart;
+        const TMove first = game::ChooseMove(c.board, c.side, c.depth);
+        game::RandomSeed = kStart;
+        const TMove second = game::ChooseMove(c.board, c.side, c.depth);
+        EXPECT_EQ(HookLog::calls, 2 * choices / interval) << "interval " << interval;
+        EXPECT_EQ(first, OracleChoose(c.board, c.side, c.depth, oracleSeed));
+        EXPECT_EQ(second, first);
+        EXPECT_EQ(game::RandomSeed, oracleSeed);
+    }
+}
+
 const EvenCase kEvenCases[] = {
     {"TwoMovesDepthFive", MakeBoard({{14, B}, {22, W}}), 1, 2, 5},
     {"TwoMovesBlackDepthFour", MakeBoard({{18, W}, {19, B}}), -1, 2, 4},

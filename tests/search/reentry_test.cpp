@@ -72,7 +72,8 @@ TEST(HookStartsASearch, OuterSearchMatchesReference) {
         SCOPED_TRACE("a nested search at every " + std::to_string(nestEvery) + "th hook call");
         const Finish literal = Search<&reference::ChooseMove>(&reference::SetMessageHook, s, seed);
         game::fast::ClearLeafCache();
-        EXPECT_EQ(Search<&game::ChooseMove>(&game::SetMessageHook, s, seed), literal);
+        const auto installEveryChoice = [](game::TMessageHook hook) { game::SetMessageHook(hook); };
+        EXPECT_EQ(Search<&game::ChooseMove>(installEveryChoice, s, seed), literal);
     }
 }
 
