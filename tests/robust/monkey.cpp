@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -23,6 +24,20 @@ namespace robust {
 namespace {
 
 TMonkey* running = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+// Warnings that the offscreen platform and QTest print in normal operation: the board
+// refusing input while disabled, and fixed-size windows.
+bool Expected(const QString& message) {
+    return message.contains(QLatin1String("propagateSizeHints")) ||
+           message.contains(QLatin1String("not accepted by receiving widget"));
+}
+
+void WatchMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (running != nullptr && type != QtInfoMsg && type != QtDebugMsg && !Expected(message))
+        running->Warned(message);
+    if (previousHandler != nullptr) previousHandler(type, context, message);
+}
 
 constexpr std::uint32_t kHookOdds = 150;  // one event per this many hook calls, on average
 constexpr int kJitter = 18;
@@ -64,9 +79,15 @@ TMonkey::TMonkey(std::uint32_t seed, TMonkeyMode mode, std::int64_t events)
     : rng_(seed), seed_(seed), mode_(mode), budget_(events) {
     running = this;
     game::SetMessageHook(&TMonkey::Hook);
+    previousHandler = qInstallMessageHandler(&WatchMessages);
+}
+
+void TMonkey::Warned(const QString& message) {
+    Fail("Qt warns: " + message);
 }
 
 TMonkey::~TMonkey() {
+    qInstallMessageHandler(previousHandler);
     running = nullptr;
     thinking::InstallMessageHook();
 }
@@ -129,6 +150,8 @@ void TMonkey::Tick(TOrigin origin) {
     const int loopLevel = QThread::currentThread()->loopLevel();
     if (origin == TOrigin::Timer && depth_ > 0 && loopLevel <= loopLevels_[depth_]) return;
     if (depth_ >= kMaxNesting) return CloseWithoutNesting();
+    // A dialog closed but not yet returned from its loop: no person is that quick.
+    if (dialogsRunning_ > 0 && !DialogOpen()) return;
     // A look before acting: what opened since the last event (the question) is seen first.
     Nested([this, origin] {
         CheckNow();
@@ -312,14 +335,24 @@ void TMonkey::Press(QPoint at, Qt::MouseButton button) {
     ++sent_;
     Log("press " + ButtonText(button) + " " + PointText(at));
     QTest::mousePress(Board(), button, {}, Deliverable(at));
+    held_ |= button;
     CheckNow();
 }
 
 void TMonkey::MoveTo(QPoint at) {
     ++sent_;
     Log("move " + PointText(at));
-    QTest::mouseMove(Board(), Deliverable(at));
+    // QTest moves the cursor through the window system when no button is held, and where
+    // the event then lands depends on the windows around: send it to the board instead.
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Board()->mapToGlobal(at)),
+                     Qt::NoButton, held_, Qt::NoModifier);
+    QApplication::sendEvent(Board(), &move);
     CheckNow();
+    if (failure_.isEmpty() && Idle()) {
+        const QString wrong =
+            observer_.CheckCursor(intrface::PointToSquare(Board()->width(), at.x(), at.y()));
+        if (!wrong.isEmpty()) Fail(wrong);
+    }
 }
 
 void TMonkey::Release(QPoint at, Qt::MouseButton button) {
@@ -327,6 +360,7 @@ void TMonkey::Release(QPoint at, Qt::MouseButton button) {
     Log("release " + ButtonText(button) + " " + PointText(at));
     observer_.ReleaseSent();
     QTest::mouseRelease(Board(), button, {}, Deliverable(at));
+    held_ &= ~Qt::MouseButtons(button);
     CheckNow();
 }
 
@@ -375,14 +409,18 @@ void TMonkey::NewGame() {
 void TMonkey::OpenPreferences() {
     ++sent_;
     Log("Options > Preferences...");
+    ++dialogsRunning_;
     intrface::frmMain->menuPreferences->trigger();
+    --dialogsRunning_;
     CheckNow();
 }
 
 void TMonkey::OpenAbout() {
     ++sent_;
     Log("Help > About...");
+    ++dialogsRunning_;
     intrface::frmMain->menuAbout->trigger();
+    --dialogsRunning_;
     CheckNow();
 }
 

@@ -43,6 +43,9 @@ public:
     std::int64_t Sessions() const { return sessions_; }
     std::int64_t QuestionsAsked() const { return questions_; }
 
+    // A warning from Qt or the application fails the run.
+    void Warned(const QString& message);
+
     // The engine's hook, wrapped: now and then an event from inside the search.
     static bool Hook();
 
@@ -89,6 +92,8 @@ private:
     std::int64_t sessions_ = 0;
     std::int64_t questions_ = 0;
     int depth_ = 0;
+    int dialogsRunning_ = 0;  // dialogs opened by the monkey whose exec has not returned
+    Qt::MouseButtons held_;
     int loopLevels_[kMaxNesting + 2] = {};  // the event loop level each depth acts at
     std::int64_t newTriggers_ = 0;
     bool active_ = false;

@@ -153,6 +153,33 @@ QString TObserver::CheckPicture() const {
                    QString::number(sq) + ", the board holds " +
                    QString::number(intrface::Board[sq]);
     }
+    return CheckHighlights();
+}
+
+// Highlights stand only while the mouse is down, on targets of current moves.
+QString TObserver::CheckHighlights() const {
+    const std::uint64_t shown = boardimage::ReadHighlights(intrface::frmMain->imgBoard->Picture());
+    if (shown == 0) return {};
+    if (!intrface::MouseIsDown) return "highlights stay after the release";
+    // Presses without a release in between each add their own.
+    std::uint64_t targets = 0;
+    for (std::int32_t i = 1; i <= intrface::MoveCount; ++i)
+        targets |= std::uint64_t{1} << intrface::Moves[i].ToSq;
+    if ((shown & ~targets) != 0) return "a highlight on a square that is no target";
+    return {};
+}
+
+QString TObserver::CheckCursor(std::int32_t square) const {
+    if (thinking::Running() || !intrface::frmMain->imgBoard->isEnabled()) return {};
+    bool starts = false;
+    for (std::int32_t i = 1; i <= intrface::MoveCount; ++i)
+        starts = starts || intrface::Moves[i].FromSq == square;
+    const Qt::CursorShape expected = starts ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    if (intrface::frmMain->cursor().shape() != expected)
+        return QString("the cursor over square %1 has the shape %2, not %3")
+            .arg(square)
+            .arg(intrface::frmMain->cursor().shape())
+            .arg(expected);
     return {};
 }
 

@@ -54,7 +54,14 @@ private:
     QString CheckQuestion(const TPosition& now);
     QString CheckIdle(const TPosition& now);
     QString CheckPicture() const;
+    QString CheckHighlights() const;
 
+public:
+    // After a pointer movement to `square` (1..32, or 100 off the squares) that reached the
+    // board: the hand cursor shows exactly over squares from which a current move starts.
+    QString CheckCursor(std::int32_t square) const;
+
+private:
     TPosition last_{};
     bool newGameExpected_ = true;
     bool openingAllowed_ = false;
