@@ -15,10 +15,7 @@ namespace {
 using game::TBoard;
 using oracle::MakeBoard;
 
-constexpr std::int32_t W = oracle::kWhiteMan;
-constexpr std::int32_t WK = oracle::kWhiteKing;
-constexpr std::int32_t B = oracle::kBlackMan;
-constexpr std::int32_t BK = oracle::kBlackKing;
+using namespace oracle::pieces;
 
 // The evaluation with its random part drawn as exactly 0.
 double FixedValue(const TBoard& board) {

@@ -16,10 +16,7 @@ using game::TMove;
 using game::TMoveList;
 using oracle::MakeBoard;
 
-constexpr std::int32_t W = oracle::kWhiteMan;
-constexpr std::int32_t WK = oracle::kWhiteKing;
-constexpr std::int32_t B = oracle::kBlackMan;
-constexpr std::int32_t BK = oracle::kBlackKing;
+using namespace oracle::pieces;
 constexpr std::int32_t kNoCapture = -1;
 
 struct ListCase {

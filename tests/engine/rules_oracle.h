@@ -20,6 +20,14 @@ constexpr std::int32_t kWhiteMan = 1;
 constexpr std::int32_t kWhiteKing = 2;
 constexpr std::int32_t kBlackMan = -1;
 constexpr std::int32_t kBlackKing = -2;
+// Short names for the pieces in the tests' tables of positions.
+namespace pieces {
+constexpr std::int32_t W = kWhiteMan;
+constexpr std::int32_t WK = kWhiteKing;
+constexpr std::int32_t B = kBlackMan;
+constexpr std::int32_t BK = kBlackKing;
+}  // namespace pieces
+
 constexpr double kWhiteWins = 1000000.0;
 constexpr double kBlackWins = -1000000.0;
 

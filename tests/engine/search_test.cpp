@@ -18,10 +18,7 @@ using game::TBoard;
 using game::TMove;
 using oracle::MakeBoard;
 
-constexpr std::int32_t W = oracle::kWhiteMan;
-constexpr std::int32_t WK = oracle::kWhiteKing;
-constexpr std::int32_t B = oracle::kBlackMan;
-constexpr std::int32_t BK = oracle::kBlackKing;
+using namespace oracle::pieces;
 constexpr std::int64_t kDrawLimit = 10000000;
 
 // The search as stated, on the independent rules and value: a nested choice at every ply,
