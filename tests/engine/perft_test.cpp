@@ -39,16 +39,10 @@ std::uint64_t Perft(const TBoard& board, std::int32_t side, int depth,
 constexpr std::uint64_t kPerft[] = {7,     49,     302,    1469,    7361,
                                     36768, 179740, 845931, 3963680, 18391564};
 
-// Under the address sanitizer each node costs several times more; depth 9 keeps the run in
+// Under the sanitizers each node costs several times more; depth 9 keeps the run in
 // seconds there.
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef QUINDLE_SANITIZED
 constexpr int kDeepest = 9;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kDeepest = 9;
-#else
-constexpr int kDeepest = 10;
-#endif
 #else
 constexpr int kDeepest = 10;
 #endif

@@ -18,16 +18,13 @@ std::int64_t GamesFromEnvironment(const char* name, std::int64_t fallback) {
     return ok && n > 0 ? n : fallback;
 }
 
-bool UnderAddressSanitizer() {
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
+// The sanitizers' allocators hold freed memory back, so resident size says nothing there.
+constexpr bool kMemoryIsMeasurable =
+#ifdef QUINDLE_SANITIZED
+    false;
+#else
+    true;
 #endif
-#endif
-    return false;
-}
 
 }  // namespace
 
@@ -58,7 +55,7 @@ private slots:
                           << "turns; resident KiB:" << memory.join(' ');
         if (!r.failure.isEmpty()) QFAIL(qPrintable(r.failure));
         QCOMPARE(r.results[0] + r.results[1] + r.results[2] + r.results[3], r.games);
-        if (UnderAddressSanitizer() || r.residentKiB.size() < 3) return;
+        if (!kMemoryIsMeasurable || r.residentKiB.size() < 3) return;
         const std::int64_t growth = r.residentKiB.back() - r.residentKiB[1];
         QVERIFY2(growth <= kGrowthLimitKiB,
                  qPrintable(QString("memory grew by %1 KiB over the games").arg(growth)));
