@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game.h"
-#include "game/fastsearch.h"
+#include "game/fast/search.h"
 #include "reference.h"
 
 namespace bench {

@@ -1,5 +1,19 @@
 // The rules engine and the computer player: board, move generation, making moves,
 // the end of the game, evaluation and the fixed-depth search.
+//
+// Where each routine runs, and which tests keep the two implementations equal:
+//   Sign, CoordsToSquare, SquareToCoords, NewGame   game/board.cpp
+//   ClearMoves, FindMoves                           game/movegen.cpp
+//   MakeMove, CheckGameOver                         game/makemove.cpp
+//       the rules square by square, as they are stated; checked against the independent
+//       rules of testing/oracle by tests/engine and the fuzzers (fuzz/).
+//   NextRandom, Evaluate, ChooseMove, RateMove,     game/player.cpp, which converts the
+//   LookAhead, SetMessageHook                       board and hands the work to game/fast/
+//       the bitboard search (namespace game::fast) that the program runs; kept equal, value
+//       for value and evaluation for evaluation, to the literal player of testing/reference
+//       (on FindMoves and MakeMove) by tests/search (differential_test, games_test,
+//       reentry_test, signature_test), and to the independent rules by
+//       tests/engine/search_test and evaluate_test.
 #pragma once
 
 #include <array>

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/fastsearch.h"
+#include "game/fast/search.h"
 #include "reference.h"
 #include "sample.h"
 #include "twin.h"

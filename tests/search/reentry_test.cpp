@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "game/fastsearch.h"
+#include "game/fast/search.h"
 #include "reference.h"
 #include "sample.h"
 #include "twin.h"

@@ -1,8 +1,9 @@
-// The exhaustive fixed-depth search: a nested choice at every ply, the chosen line
-// searched again, and the leaves scored by Evaluate. The work is done on the search's
-// own position (fastsearch.cpp); these routines convert at the boundary.
-#include "fasteval.h"
-#include "fastsearch.h"
+// The computer player's public routines: the random generator, the static evaluation from
+// White's point of view and the exhaustive fixed-depth search (a nested choice at every
+// ply, the chosen line searched again, the leaves scored by Evaluate). The work is done on
+// the search's own position (fast/); these routines convert at the boundary.
+#include "fast/evaluate.h"
+#include "fast/search.h"
 #include "game.h"
 
 namespace game {
@@ -13,6 +14,17 @@ bool IsSide(std::int32_t side) {
 }
 
 }  // namespace
+
+std::uint32_t RandomSeed = 0;
+
+double NextRandom() {
+    RandomSeed = RandomSeed * 134775813U + 1U;
+    return static_cast<double>(RandomSeed) / 4294967296.0;
+}
+
+double Evaluate(TBoard board) {
+    return fast::Evaluate(fast::FromBoard(board));
+}
 
 void SetMessageHook(TMessageHook hook, std::int32_t interval) {
     fast::SetMessageHook(hook, interval);

@@ -1,11 +1,11 @@
-// The exhaustive search on the search's own position; search.cpp hands the public
+// The exhaustive search on the search's own position; game/player.cpp hands the public
 // routines to it.
 #pragma once
 
 #include <cstdint>
 
 #include "bitboard.h"
-#include "fastgen.h"
+#include "moves.h"
 
 namespace game::fast {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "bitboard.h"
-#include "fastgen.h"
+#include "moves.h"
 
 namespace game::fast {
 

@@ -1,8 +1,8 @@
 // The search of ChooseMove, RateMove and LookAhead, node for node and call for call, on
 // three words of position instead of a board.
-#include "fastsearch.h"
+#include "search.h"
 
-#include "fasteval.h"
+#include "evaluate.h"
 #include "leafcache.h"
 
 namespace game::fast {
