@@ -17,7 +17,7 @@ game::TMove Selected{};
 game::TMoveList Moves{};
 std::int32_t SideToMove = 0;
 std::int32_t MoveCount = 0;
-std::int32_t GameResult = 0;
+std::int32_t GameResult = game::kNoResult;
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
@@ -48,7 +48,7 @@ int TfrmMain::ClientHeight() const {
 
 // Starts a game: the first one, and every one after the game-over question is answered Yes.
 void TfrmMain::FormCreate(QObject*) {
-    GameResult = 0;
+    GameResult = game::kNoResult;
     SetUpGame();
     DrawBoard(this);
 }

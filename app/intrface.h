@@ -50,9 +50,8 @@ private:
     bool shown_ = false;
 };
 
-// The square under a point of a board picture `width` pixels wide: 1..32, or kNoSquare for
-// a light square, the margin or a point outside the picture.
-inline constexpr std::int32_t kNoSquare = 100;
+// The square under a point of a board picture `width` pixels wide: 1..32, or
+// game::kNoSquare for a light square, the margin or a point outside the picture.
 std::int32_t PointToSquare(int width, int x, int y);
 
 // The highlight code taken by DrawPiece.

@@ -13,8 +13,7 @@ namespace {
 constexpr int kCellsAcross = 10;
 
 bool PlayedByComputer(std::int32_t side) {
-    return (side == 1 && preferences::WhitePlayer > 0) ||
-           (side == -1 && preferences::BlackPlayer > 0);
+    return preferences::LevelOf(side) > preferences::kHuman;
 }
 
 bool MoveStartsAt(std::int32_t square) {
@@ -31,7 +30,7 @@ std::int32_t PointToSquare(int width, int x, int y) {
     const int column = x / cell;
     const int row = (width - y) / cell;
     const bool onBoard = column >= 1 && column <= 8 && row >= 1 && row <= 8;
-    if (!onBoard || (column + row) % 2 != 0) return kNoSquare;
+    if (!onBoard || (column + row) % 2 != 0) return game::kNoSquare;
     return 4 * row + (column + 1) / 2 - 4;
 }
 
@@ -44,7 +43,7 @@ void TfrmMain::imgBoardMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifier
     if (thinking::Running()) return;
     MouseIsDown = true;
     const std::int32_t s = SquareAt(X, Y);
-    Selected.FromSq = kNoSquare;
+    Selected.FromSq = game::kNoSquare;
     for (std::int32_t i = 1; i <= MoveCount; ++i) {
         if (Moves[i].FromSq == s) {
             DrawPiece(Moves[i].ToSq, kHighlight);
@@ -76,8 +75,8 @@ void TfrmMain::imgBoardMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers,
     DrawBoard(this);
     game::FindMoves(SideToMove, Board, Moves, MoveCount);
     game::CheckGameOver(Board, MoveCount, GameResult);
-    if (PlayedByComputer(SideToMove) && GameResult == 0) ComputerTurn();
-    if (GameResult > 0 && !vcl::Terminated()) SayGameOver(GameResult);
+    if (PlayedByComputer(SideToMove) && GameResult == game::kNoResult) ComputerTurn();
+    if (GameResult > game::kNoResult && !vcl::Terminated()) SayGameOver(GameResult);
     MouseIsDown = false;
 }
 

@@ -10,8 +10,8 @@ namespace preferences {
 TfrmPreferences* frmPreferences = nullptr;
 
 namespace {
-constexpr std::int32_t kDefaultWhite = 0;
-constexpr std::int32_t kDefaultBlack = 2;
+constexpr std::int32_t kDefaultWhite = kHuman;
+constexpr std::int32_t kDefaultBlack = kNormal;
 }  // namespace
 
 TfrmPreferences::TfrmPreferences(QWidget* parent) : QDialog(parent) {

@@ -7,14 +7,6 @@
 
 namespace intrface {
 
-namespace {
-
-std::int32_t LevelOf(std::int32_t side) {
-    return side == 1 ? preferences::WhitePlayer : preferences::BlackPlayer;
-}
-
-}  // namespace
-
 // Plays the side to move's moves until the move passes to the other side. Game > New during
 // the turn stops it without applying anything and sets up the new game once the search has
 // unwound; termination stops it and leaves the rest to the event loop.
@@ -25,7 +17,8 @@ void TfrmMain::ComputerTurn() {
         imgBoard->setEnabled(false);
         const std::int32_t side = SideToMove;
         while (SideToMove == side && !thinking::StopRequested()) {
-            const game::TMove move = game::ChooseMove(Board, SideToMove, 2 * LevelOf(side));
+            const game::TMove move = game::ChooseMove(
+                Board, SideToMove, preferences::DepthOf(preferences::LevelOf(side)));
             if (thinking::StopRequested()) break;
             game::MakeMove(move, Board, SideToMove);
         }
@@ -40,9 +33,9 @@ void TfrmMain::ComputerTurn() {
 
 void TfrmMain::SayGameOver(std::int32_t result) {
     imgBoard->setEnabled(false);
-    const QString text = result == 1   ? QStringLiteral("White wins. Play again?")
-                         : result == 2 ? QStringLiteral("Black wins. Play again?")
-                                       : QStringLiteral("Draw. Play again?");
+    const QString text = result == game::kWhiteWins   ? QStringLiteral("White wins. Play again?")
+                         : result == game::kBlackWins ? QStringLiteral("Black wins. Play again?")
+                                                      : QStringLiteral("Draw. Play again?");
     const int answer = vcl::MessageBox(text, QStringLiteral("Game over"),
                                        vcl::MB_YESNO | vcl::MB_ICONQUESTION | vcl::MB_DEFBUTTON2);
     if (answer == vcl::IDYES) {

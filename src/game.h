@@ -25,7 +25,13 @@ namespace game {
 // 2 White king, -1 Black man, -2 Black king.
 using TBoard = std::array<std::int32_t, 33>;
 
-// Kind: 1 step, 2 jump, 3 crowning step, 4 crowning jump. All zero: no move.
+// The move kinds of TMove::Kind; only men make the crowning ones.
+inline constexpr std::int32_t kStep = 1;
+inline constexpr std::int32_t kJump = 2;
+inline constexpr std::int32_t kCrowningStep = 3;
+inline constexpr std::int32_t kCrowningJump = 4;
+
+// A move record of three zeros holds no move.
 struct TMove {
     std::int32_t FromSq = 0;
     std::int32_t ToSq = 0;
@@ -36,7 +42,27 @@ struct TMove {
 // Moves stand in records 1..count; the count is kept by the caller.
 using TMoveList = std::array<TMove, 49>;
 
+// Game results: kNoResult while the game goes on; CheckGameOver gives one of the others.
+inline constexpr std::int32_t kNoResult = 0;
+inline constexpr std::int32_t kWhiteWins = 1;
+inline constexpr std::int32_t kBlackWins = 2;
+inline constexpr std::int32_t kDraw = 3;
+
+// The search's value of an ended game, from White's point of view: kWinValue when White has
+// won, -kWinValue when Black has, kDrawValue for a draw; the same at every depth.
+inline constexpr double kWinValue = 1000000.0;
+inline constexpr double kDrawValue = 0.0;
+
+// A number that is no square: what a point off the dark squares gives, and what the selected
+// move's start holds while no piece is selected.
+inline constexpr std::int32_t kNoSquare = 100;
+
+// The random generator's state, 0 at process start and never reseeded, and its step.
 extern std::uint32_t RandomSeed;
+inline constexpr std::uint32_t kRandomMultiplier = 134775813U;
+constexpr std::uint32_t NextSeed(std::uint32_t seed) {
+    return seed * kRandomMultiplier + 1U;
+}
 
 std::int32_t Sign(std::int32_t value);
 void CoordsToSquare(std::int32_t column, std::int32_t row, std::int32_t& square);

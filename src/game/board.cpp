@@ -24,8 +24,9 @@ void NewGame(TBoard& board, std::int32_t& side) {
         board[sq] = sq <= 12 ? 1 : (sq <= 20 ? 0 : -1);
     }
     side = 1;
-    if (preferences::WhitePlayer > 0) {
-        const TMove opening = ChooseMove(board, side, 2 * preferences::WhitePlayer);
+    if (preferences::WhitePlayer > preferences::kHuman) {
+        const TMove opening =
+            ChooseMove(board, side, preferences::DepthOf(preferences::WhitePlayer));
         MakeMove(opening, board, side);
     }
 }

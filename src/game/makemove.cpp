@@ -23,7 +23,7 @@ bool CanContinue(const TBoard& board, std::int32_t side, std::int32_t square) {
     FindMoves(side, board, scratch, count);
     for (std::int32_t i = 1; i <= count; ++i) {
         const TMove& m = scratch[i];
-        if (m.FromSq == square && (m.Kind == 2 || m.Kind == 4)) return true;
+        if (m.FromSq == square && (m.Kind == kJump || m.Kind == kCrowningJump)) return true;
     }
     return false;
 }
@@ -32,23 +32,23 @@ bool CanContinue(const TBoard& board, std::int32_t side, std::int32_t square) {
 
 void MakeMove(TMove move, TBoard& board, std::int32_t& side) {
     switch (move.Kind) {
-        case 1:
+        case kStep:
             board[move.ToSq] = board[move.FromSq];
             board[move.FromSq] = 0;
             side = -side;
             break;
-        case 2:
+        case kJump:
             board[move.ToSq] = board[move.FromSq];
             board[move.FromSq] = 0;
             board[JumpedSquare(move)] = 0;
             if (!CanContinue(board, side, move.ToSq)) side = -side;
             break;
-        case 3:
+        case kCrowningStep:
             board[move.ToSq] = 2 * board[move.FromSq];
             board[move.FromSq] = 0;
             side = -side;
             break;
-        case 4:
+        case kCrowningJump:
             board[move.ToSq] = 2 * board[move.FromSq];
             board[move.FromSq] = 0;
             board[JumpedSquare(move)] = 0;
@@ -68,11 +68,11 @@ void CheckGameOver(const TBoard& board, std::int32_t count, std::int32_t& result
         if (board[sq] < 0) ++black;
     }
     if (black == 0) {
-        result = 1;
+        result = kWhiteWins;
     } else if (white == 0) {
-        result = 2;
+        result = kBlackWins;
     } else {
-        result = 3;
+        result = kDraw;
     }
 }
 

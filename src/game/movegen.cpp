@@ -5,11 +5,6 @@
 namespace game {
 namespace {
 
-constexpr std::int32_t kStep = 1;
-constexpr std::int32_t kJump = 2;
-constexpr std::int32_t kCrowningStep = 3;
-constexpr std::int32_t kCrowningJump = 4;
-
 // One generation's running state: the caller's list, the count and the capture flag.
 struct Generator {
     std::int32_t side;

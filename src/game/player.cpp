@@ -18,7 +18,7 @@ bool IsSide(std::int32_t side) {
 std::uint32_t RandomSeed = 0;
 
 double NextRandom() {
-    RandomSeed = RandomSeed * 134775813U + 1U;
+    RandomSeed = NextSeed(RandomSeed);
     return static_cast<double>(RandomSeed) / 4294967296.0;
 }
 

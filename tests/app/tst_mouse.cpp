@@ -96,24 +96,24 @@ void TestMouse::pointToSquare_data() {
     QTest::addColumn<int>("square");
     QTest::newRow("(45, 355) square 1") << QPoint(45, 355) << 1;
     QTest::newRow("(85, 315) square 5") << QPoint(85, 315) << 5;
-    QTest::newRow("(20, 300) margin") << QPoint(20, 300) << 100;
-    QTest::newRow("(85, 355) light square") << QPoint(85, 355) << 100;
-    QTest::newRow("board's top-left pixel") << QPoint(40, 41) << 100;
+    QTest::newRow("(20, 300) margin") << QPoint(20, 300) << game::kNoSquare;
+    QTest::newRow("(85, 355) light square") << QPoint(85, 355) << game::kNoSquare;
+    QTest::newRow("board's top-left pixel") << QPoint(40, 41) << game::kNoSquare;
     QTest::newRow("row 8 column 2") << QPoint(85, 41) << 29;
     QTest::newRow("top-right square's last pixel") << QPoint(359, 41) << 32;
-    QTest::newRow("y 40 is the top margin") << QPoint(345, 40) << 100;
+    QTest::newRow("y 40 is the top margin") << QPoint(345, 40) << game::kNoSquare;
     QTest::newRow("bottom-left square's corner") << QPoint(40, 360) << 1;
-    QTest::newRow("y 361 is the bottom margin") << QPoint(45, 361) << 100;
-    QTest::newRow("x 39 is the left margin") << QPoint(39, 355) << 100;
-    QTest::newRow("x 360 is the right margin") << QPoint(360, 41) << 100;
-    QTest::newRow("column 8 row 1 is light") << QPoint(340, 340) << 100;
+    QTest::newRow("y 361 is the bottom margin") << QPoint(45, 361) << game::kNoSquare;
+    QTest::newRow("x 39 is the left margin") << QPoint(39, 355) << game::kNoSquare;
+    QTest::newRow("x 360 is the right margin") << QPoint(360, 41) << game::kNoSquare;
+    QTest::newRow("column 8 row 1 is light") << QPoint(340, 340) << game::kNoSquare;
     QTest::newRow("square 20") << QPoint(300, 180) << 20;
-    QTest::newRow("left of the image") << QPoint(-5, 355) << 100;
-    QTest::newRow("far left of the image") << QPoint(-45, 355) << 100;
-    QTest::newRow("below the image") << QPoint(45, 420) << 100;
-    QTest::newRow("far below the image") << QPoint(45, 445) << 100;
-    QTest::newRow("above the image") << QPoint(45, -30) << 100;
-    QTest::newRow("right of the image") << QPoint(450, 200) << 100;
+    QTest::newRow("left of the image") << QPoint(-5, 355) << game::kNoSquare;
+    QTest::newRow("far left of the image") << QPoint(-45, 355) << game::kNoSquare;
+    QTest::newRow("below the image") << QPoint(45, 420) << game::kNoSquare;
+    QTest::newRow("far below the image") << QPoint(45, 445) << game::kNoSquare;
+    QTest::newRow("above the image") << QPoint(45, -30) << game::kNoSquare;
+    QTest::newRow("right of the image") << QPoint(450, 200) << game::kNoSquare;
 }
 
 void TestMouse::pointToSquare() {
@@ -134,12 +134,12 @@ void TestMouse::pressHighlightsTargets_data() {
     QTest::newRow("man on 10") << SquarePoint(10) << Squares{13, 14} << 10;
     QTest::newRow("man on 9") << SquarePoint(9) << Squares{13} << 9;
     QTest::newRow("man on 12") << SquarePoint(12) << Squares{15, 16} << 12;
-    QTest::newRow("empty square 13") << SquarePoint(13) << Squares{} << 100;
-    QTest::newRow("man on 5 cannot move") << SquarePoint(5) << Squares{} << 100;
-    QTest::newRow("Black's man on 22") << SquarePoint(22) << Squares{} << 100;
-    QTest::newRow("light square") << QPoint(85, 355) << Squares{} << 100;
-    QTest::newRow("margin left of row 2") << QPoint(20, 300) << Squares{} << 100;
-    QTest::newRow("margin below column 8") << QPoint(340, 380) << Squares{} << 100;
+    QTest::newRow("empty square 13") << SquarePoint(13) << Squares{} << game::kNoSquare;
+    QTest::newRow("man on 5 cannot move") << SquarePoint(5) << Squares{} << game::kNoSquare;
+    QTest::newRow("Black's man on 22") << SquarePoint(22) << Squares{} << game::kNoSquare;
+    QTest::newRow("light square") << QPoint(85, 355) << Squares{} << game::kNoSquare;
+    QTest::newRow("margin left of row 2") << QPoint(20, 300) << Squares{} << game::kNoSquare;
+    QTest::newRow("margin below column 8") << QPoint(340, 380) << Squares{} << game::kNoSquare;
 }
 
 // The moves are current from the start (no pointer movement first).

@@ -20,7 +20,7 @@ using intrface::frmMain;
 
 namespace {
 
-constexpr int kHard = 3;
+using preferences::kHard;
 
 enum class TWhen { FirstProcessing, DuringSearch };
 enum class TInput { Menu, Key, CloseBox };
@@ -364,7 +364,8 @@ void TestOpenPoints::hookPumpsDuringLongSearch() {
     const std::int64_t before = thinking::PumpCount();
     QElapsedTimer clock;
     clock.start();
-    const game::TMove move = game::ChooseMove(appfixture::StartPosition(), 1, 2 * kHard);
+    const game::TMove move =
+        game::ChooseMove(appfixture::StartPosition(), 1, preferences::DepthOf(kHard));
     const qint64 elapsed = clock.elapsed();
     const std::int64_t pumps = thinking::PumpCount() - before;
     QVERIFY(move.FromSq >= 9 && move.FromSq <= 12);

@@ -20,12 +20,8 @@ inline constexpr double kCrowningBonus = 0.8;
 inline constexpr double kLeadBonus = 0.03125;
 inline constexpr std::int32_t kDistanceStart = 1000000;
 inline constexpr double kRandomScale = 0x1p-37;  // 1 / 2^32, then / 32: both exact
-inline constexpr std::uint32_t kRandomMultiplier = 134775813U;
 inline constexpr int kManTenths = 10;
 inline constexpr int kKingTenths = 19;
-inline constexpr double kWhiteWins = 1000000.0;
-inline constexpr double kBlackWins = -1000000.0;
-inline constexpr double kDraw = 0.0;
 
 // What a side's move list tells the evaluation and the search.
 // Plain words, so that the summary stays in registers.
@@ -178,7 +174,7 @@ inline std::int32_t NearestBlackPiece(int king, Bits black) {
 }
 
 inline double NextRandomTerm() {
-    RandomSeed = RandomSeed * kRandomMultiplier + 1U;
+    RandomSeed = NextSeed(RandomSeed);
     return static_cast<double>(RandomSeed) * kRandomScale;
 }
 
@@ -215,9 +211,9 @@ inline double Evaluate(const Position& p) {
 
 // The value of a position whose side to move has no move.
 inline double ResultValue(const Position& p) {
-    if (p.black == 0) return kWhiteWins;
-    if (p.white == 0) return kBlackWins;
-    return kDraw;
+    if (p.black == 0) return kWinValue;
+    if (p.white == 0) return -kWinValue;
+    return kDrawValue;
 }
 
 }  // namespace game::fast

@@ -10,10 +10,6 @@
 
 namespace game::fast {
 
-inline constexpr std::uint8_t kStep = 1;
-inline constexpr std::uint8_t kJump = 2;
-inline constexpr std::uint8_t kCrowningStep = 3;
-inline constexpr std::uint8_t kCrowningJump = 4;
 inline constexpr int kMaxMoves = 48;
 
 // A move as the sets it changes: `over` is empty for a step, `crown` holds the target of
@@ -114,7 +110,9 @@ int Collect(const SideView& v, const std::array<Bits, 4>& sources, Move* out) {
             m.to = Jumps ? kBeyond[d][from] : next;
             m.over = Jumps ? next : 0U;
             m.crown = m.to & crowns;
-            m.kind = static_cast<std::uint8_t>((Jumps ? kJump : kStep) + (m.crown != 0 ? 2 : 0));
+            const bool crowning = m.crown != 0;
+            m.kind = static_cast<std::uint8_t>(Jumps ? (crowning ? kCrowningJump : kJump)
+                                                     : (crowning ? kCrowningStep : kStep));
         }
     }
     return count;

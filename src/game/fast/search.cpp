@@ -78,7 +78,8 @@ LeafChoice ChooseAmongLeavesFor(const Position& p, const Move* moves, int count,
             bestIndex = i;
         }
     }
-    return LeafChoice{bestIndex, i > bestIndex ? leaves[bestIndex] : Leaf{kDraw, true}, i == count};
+    return LeafChoice{bestIndex, i > bestIndex ? leaves[bestIndex] : Leaf{kDrawValue, true},
+                      i == count};
 }
 
 LeafChoice ChooseAmongLeaves(const Position& p, std::int32_t side, const Move* moves, int count,
@@ -108,7 +109,7 @@ LeafChoice ChooseAmongKnownLeaves(std::int32_t side, const LeafCache::Known& kno
 double LookAheadOneMore(const Position& p, std::int32_t side) {
     if (const LeafCache::Known known = leafCache.Find(p, side); known.count > 0) {
         const LeafChoice choice = ChooseAmongKnownLeaves(side, known);
-        return searchStopped ? kDraw : LeafValue(choice.leaf);
+        return searchStopped ? kDrawValue : LeafValue(choice.leaf);
     }
     MoveList moves;
     const int count = Generate(p, side, moves.data());
@@ -116,7 +117,7 @@ double LookAheadOneMore(const Position& p, std::int32_t side) {
     std::array<Leaf, kMaxMoves> leaves;
     const LeafChoice choice = ChooseAmongLeaves(p, side, moves.data(), count, leaves.data());
     if (choice.complete) leafCache.Store(p, side, leaves.data(), count);
-    return searchStopped ? kDraw : LeafValue(choice.leaf);
+    return searchStopped ? kDrawValue : LeafValue(choice.leaf);
 }
 
 }  // namespace
@@ -159,7 +160,7 @@ double LookAhead(const Position& p, std::int32_t side, std::int32_t depth) {
     const int count = Generate(p, side, moves.data());
     if (count == 0) return ResultValue(p);
     const int chosen = Choose(p, side, depth - 1, moves.data(), count);
-    if (searchStopped) return kDraw;
+    if (searchStopped) return kDrawValue;
     Position next = p;
     Apply(next, moves[chosen], side);
     return LookAhead(next, side, depth - 1);
