@@ -6,20 +6,23 @@
 
 #include <string>
 
-#include "evaluations.h"
+#include "notation.h"
 #include "positions.h"
+#include "rules.h"
 
 namespace bench {
 namespace {
 
 constexpr std::uint32_t kSeed = 0;
+constexpr std::int64_t kMostEvaluations = 100000000;
 constexpr std::array kDepths{2, 4, 6};
 
 void TimeChoice(benchmark::State& state, Player player, game::TBoard board, std::int32_t side,
                 std::int32_t depth) {
     game::RandomSeed = kSeed;
     player.choose(board, side, depth);
-    const auto evaluations = static_cast<double>(StepsBetween(kSeed, game::RandomSeed));
+    const auto evaluations =
+        static_cast<double>(oracle::DrawsBetween(kSeed, game::RandomSeed, kMostEvaluations));
     for (auto _ : state) {
         player.forget();
         game::RandomSeed = kSeed;
@@ -34,13 +37,13 @@ void TimeChoice(benchmark::State& state, Player player, game::TBoard board, std:
 
 void RegisterChoiceBenchmarks() {
     for (const std::int32_t depth : kDepths) {
-        for (const Position& position : Positions()) {
+        for (const reference::FixedPosition& position : reference::kFixedPositions) {
             for (const Player& player : kPlayers) {
                 const std::string name = std::string(kChoicePrefix) + std::string(player.name) +
                                          "/" + std::string(position.name) + "/" +
                                          std::to_string(depth);
-                benchmark::RegisterBenchmark(name.c_str(), TimeChoice, player, BoardOf(position),
-                                             position.side, depth)
+                benchmark::RegisterBenchmark(name.c_str(), TimeChoice, player,
+                                             oracle::Board(position.board), position.side, depth)
                     ->Unit(benchmark::kMillisecond);
             }
         }

@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "game.h"
+#include "notation.h"
 #include "positions.h"
 #include "thinking.h"
 
@@ -28,8 +29,8 @@ constexpr const char* kHookNames[] = {"none", "return-only-every-choice", "appli
 constexpr std::int32_t kDepth = 6;
 
 void ChooseWithHook(benchmark::State& state) {
-    const bench::Position& position = bench::Positions()[state.range(0)];
-    const game::TBoard board = bench::BoardOf(position);
+    const reference::FixedPosition& position = reference::kFixedPositions.at(state.range(0));
+    const game::TBoard board = oracle::Board(position.board);
     kInstall[state.range(1)]();
     for (auto _ : state) {
         benchmark::DoNotOptimize(game::ChooseMove(board, position.side, kDepth));
@@ -42,7 +43,7 @@ void ChooseWithHook(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const auto positions = static_cast<std::int64_t>(bench::Positions().size());
+    const auto positions = static_cast<std::int64_t>(reference::kFixedPositions.size());
     for (std::int64_t p = 0; p < positions; ++p) {
         for (std::int64_t h = 0; h < 3; ++h) {
             benchmark::RegisterBenchmark("ChooseWithHook", ChooseWithHook)

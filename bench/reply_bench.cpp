@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "players.h"
+#include "preferences.h"
 
 namespace bench {
 namespace {
 
-constexpr std::int32_t kHardDepth = 6;
+constexpr std::int32_t kHardDepth = preferences::DepthOf(preferences::kHard);
 // The games differ by the generator's state at their start.
 constexpr std::array<std::uint32_t, 4> kGameSeeds{0, 1, 2, 3};
 constexpr std::int32_t kMaxRepliesPerGame = 100;

@@ -1,6 +1,7 @@
 #include "input.h"
 
-#include "model.h"
+#include "notation.h"
+#include "rules.h"
 
 namespace fuzzinput {
 namespace {
@@ -10,7 +11,7 @@ constexpr int kDepths = 3;
 constexpr std::int32_t kCodeOfByte[8] = {0, 0, 0, 1, 2, -1, -2, 0};
 
 bool ManOnCrowningRow(std::int32_t code, int square) {
-    const int row = fuzzmodel::Row(square);
+    const int row = oracle::CoordsOf(square).row;
     return (code == 1 && row == 8) || (code == -1 && row == 1);
 }
 
@@ -32,7 +33,7 @@ Position ReadPosition(Reader& in) {
     for (int sq = 1; sq <= 32; ++sq) {
         std::int32_t code = kCodeOfByte[in.Byte() & 7];
         int& count = pieces[code > 0 ? 0 : 1];
-        if (code != 0 && count == fuzzmodel::kMaxPieces) code = 0;
+        if (code != 0 && count == oracle::kMaxPieces) code = 0;
         if (ManOnCrowningRow(code, sq)) code *= 2;
         if (code != 0) ++count;
         p.board[sq] = code;
@@ -41,8 +42,7 @@ Position ReadPosition(Reader& in) {
 }
 
 void Fail(const std::string& what, const game::TBoard& board, std::int32_t side) {
-    std::fprintf(stderr, "FAILED: %s\n  %s\n", what.c_str(),
-                 fuzzmodel::Describe(board, side).c_str());
+    std::fprintf(stderr, "FAILED: %s\n  %s\n", what.c_str(), oracle::Describe(board, side).c_str());
     std::abort();
 }
 

@@ -1,5 +1,5 @@
 // Move generation, making each listed move and the end-of-game test on positions made
-// from the input bytes, checked against the independent rules in model.h.
+// from the input bytes, checked against the independent rules of testing/oracle.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -8,19 +8,18 @@
 
 #include "game.h"
 #include "input.h"
-#include "model.h"
+#include "rules.h"
 
 namespace {
 
 using fuzzinput::Check;
-using fuzzmodel::Move;
 
 constexpr game::TMove kMarker{777, 888, 999};
 constexpr std::int32_t kSentinels[] = {0, std::numeric_limits<std::int32_t>::min(), -1, 2};
-constexpr std::int32_t kNoResult = 42;
+constexpr std::int32_t kUnwritten = 42;
 
 struct Listing {
-    std::vector<Move> moves;
+    std::vector<game::TMove> moves;
     std::unique_ptr<game::TMoveList> list;
     std::int32_t count = -1;
 };
@@ -34,11 +33,10 @@ Listing Generate(const game::TBoard& position, std::int32_t side, std::int32_t s
     out.list = std::make_unique<game::TMoveList>();
     out.list->fill(kMarker);
     game::FindMoves(side, *board, *out.list, out.count);
-    Check(out.count >= 0 && out.count <= fuzzmodel::kMaxMoves, "count out of 0..48", position,
-          side);
+    Check(out.count >= 0 && out.count <= oracle::kMaxMoves, "count out of 0..48", position, side);
     for (std::int32_t i = 1; i <= out.count; ++i) {
         const game::TMove& m = (*out.list)[i];
-        out.moves.push_back({m.FromSq, m.ToSq, m.Kind});
+        out.moves.push_back(m);
     }
     return out;
 }
@@ -50,29 +48,31 @@ void CheckListing(const Listing& got, const game::TBoard& board, std::int32_t si
               board, side);
     }
     Check(list[0] == kMarker || list[0] == game::TMove{}, "record 0 holds a move", board, side);
-    Check(std::is_sorted(got.moves.begin(), got.moves.end(),
-                         [](const Move& a, const Move& b) { return a.from < b.from; }),
+    Check(std::is_sorted(
+              got.moves.begin(), got.moves.end(),
+              [](const game::TMove& a, const game::TMove& b) { return a.FromSq < b.FromSq; }),
           "moves not in ascending order of their squares", board, side);
-    std::vector<Move> sorted = got.moves;
-    std::sort(sorted.begin(), sorted.end());
-    Check(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end(), "a move listed twice",
-          board, side);
-    Check(sorted == fuzzmodel::LegalMoves(board, side),
-          "the list differs from the legal moves (illegal, missing, or steps beside captures)",
+    for (auto m = got.moves.begin(); m != got.moves.end(); ++m) {
+        Check(std::find(m + 1, got.moves.end(), *m) == got.moves.end(), "a move listed twice",
+              board, side);
+    }
+    Check(got.moves == oracle::ListMoves(board, side).moves,
+          "the list differs from the legal moves (illegal, missing, out of order, or steps beside "
+          "captures)",
           board, side);
 }
 
-void CheckMakeMove(const game::TBoard& board, std::int32_t side, const Move& m) {
+void CheckMakeMove(const game::TBoard& board, std::int32_t side, const game::TMove& m) {
     game::TBoard engine = board;
     std::int32_t engineSide = side;
-    game::MakeMove(game::TMove{m.from, m.to, m.kind}, engine, engineSide);
-    std::int32_t modelSide = side;
-    const game::TBoard model = fuzzmodel::Apply(board, m, modelSide);
-    const std::string what = " after move " + std::to_string(m.from) + "-" + std::to_string(m.to) +
-                             " kind " + std::to_string(m.kind);
+    game::MakeMove(m, engine, engineSide);
+    game::TBoard model = board;
+    const std::int32_t modelSide = oracle::Play(model, side, m);
+    const std::string what = " after move " + std::to_string(m.FromSq) + "-" +
+                             std::to_string(m.ToSq) + " kind " + std::to_string(m.Kind);
     Check(engine == model, "board differs" + what, board, side);
     Check(engineSide == modelSide, "side to move differs" + what, board, side);
-    const std::string violation = fuzzmodel::Violation(engine);
+    const std::string violation = oracle::Violation(engine);
     Check(violation.empty(), violation + what, board, side);
 }
 
@@ -88,16 +88,14 @@ void CheckUnknownKind(const game::TBoard& board, std::int32_t side, std::uint8_t
 }
 
 void CheckGameOverAgrees(const game::TBoard& board, std::int32_t side, std::int32_t count) {
-    std::int32_t result = kNoResult;
+    std::int32_t result = kUnwritten;
     game::CheckGameOver(board, count, result);
     if (count != 0) {
-        Check(result == kNoResult, "CheckGameOver wrote a result while moves exist", board, side);
+        Check(result == kUnwritten, "CheckGameOver wrote a result while moves exist", board, side);
         return;
     }
-    const int white = fuzzmodel::CountPieces(board, 1);
-    const int black = fuzzmodel::CountPieces(board, -1);
-    const std::int32_t expected = black == 0 ? 1 : (white == 0 ? 2 : 3);
-    Check(result == expected, "CheckGameOver disagrees with the piece counts", board, side);
+    Check(result == oracle::Result(board), "CheckGameOver disagrees with the piece counts", board,
+          side);
 }
 
 }  // namespace
@@ -105,7 +103,7 @@ void CheckGameOverAgrees(const game::TBoard& board, std::int32_t side, std::int3
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzinput::Reader in(data, size);
     const fuzzinput::Position p = fuzzinput::ReadPosition(in);
-    Check(fuzzmodel::Violation(p.board).empty(), "the decoder made an illegal position", p.board,
+    Check(oracle::Violation(p.board).empty(), "the decoder made an illegal position", p.board,
           p.side);
     const Listing first = Generate(p.board, p.side, kSentinels[0]);
     CheckListing(first, p.board, p.side);
@@ -114,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(again.moves == first.moves && again.count == first.count,
               "the list depends on cell 0", p.board, p.side);
     }
-    for (const Move& m : first.moves)
+    for (const game::TMove& m : first.moves)
         CheckMakeMove(p.board, p.side, m);
     CheckUnknownKind(p.board, p.side, in.Byte());
     CheckGameOverAgrees(p.board, p.side, first.count);

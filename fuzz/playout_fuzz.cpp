@@ -1,38 +1,33 @@
 // Whole games from the start position, the input bytes picking each move among those
 // listed (or letting the computer choose at depth 0 or 1): every position reached keeps
-// the invariants, and the engine agrees with the model rules at every ply.
+// the invariants, and the engine agrees with the independent rules at every ply.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "game.h"
 #include "input.h"
-#include "model.h"
 #include "preferences.h"
+#include "rules.h"
 
 namespace {
 
 using fuzzinput::Check;
-using fuzzmodel::Move;
 
 constexpr std::uint8_t kComputerChoosesBit = 0x80;
 constexpr std::uint8_t kDepthBit = 0x40;
 
-std::vector<Move> Listed(const game::TBoard& board, std::int32_t side) {
+std::vector<game::TMove> Listed(const game::TBoard& board, std::int32_t side) {
     game::TMoveList moves;
     std::int32_t count = 0;
     game::FindMoves(side, board, moves, count);
-    std::vector<Move> out;
-    for (std::int32_t i = 1; i <= count; ++i)
-        out.push_back({moves[i].FromSq, moves[i].ToSq, moves[i].Kind});
-    return out;
+    return {moves.begin() + 1, moves.begin() + 1 + count};
 }
 
-Move Pick(const std::vector<Move>& moves, const game::TBoard& board, std::int32_t side,
-          std::uint8_t byte) {
+game::TMove Pick(const std::vector<game::TMove>& moves, const game::TBoard& board,
+                 std::int32_t side, std::uint8_t byte) {
     if ((byte & kComputerChoosesBit) == 0) return moves[byte % moves.size()];
-    const game::TMove m = game::ChooseMove(board, side, (byte & kDepthBit) != 0 ? 1 : 0);
-    return {m.FromSq, m.ToSq, m.Kind};
+    return game::ChooseMove(board, side, (byte & kDepthBit) != 0 ? 1 : 0);
 }
 
 }  // namespace
@@ -40,33 +35,32 @@ Move Pick(const std::vector<Move>& moves, const game::TBoard& board, std::int32_
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzinput::Reader in(data, size);
     game::RandomSeed = in.Word();
-    preferences::WhitePlayer = 0;
+    preferences::WhitePlayer = preferences::kHuman;
     game::TBoard board{};
     std::int32_t side = 0;
     game::NewGame(board, side);
     while (!in.AtEnd()) {
-        const std::vector<Move> moves = Listed(board, side);
-        std::vector<Move> sorted = moves;
-        std::sort(sorted.begin(), sorted.end());
-        Check(sorted == fuzzmodel::LegalMoves(board, side), "the list differs from the rules",
+        const std::vector<game::TMove> moves = Listed(board, side);
+        Check(moves == oracle::ListMoves(board, side).moves, "the list differs from the rules",
               board, side);
         if (moves.empty()) {
-            std::int32_t result = 0;
+            std::int32_t result = game::kNoResult;
             game::CheckGameOver(board, 0, result);
-            Check(result >= 1 && result <= 3, "no result for a side without moves", board, side);
+            Check(result == oracle::Result(board),
+                  "no result, or a wrong one, for a side without moves", board, side);
             return 0;
         }
-        const Move m = Pick(moves, board, side, in.Byte());
+        const game::TMove m = Pick(moves, board, side, in.Byte());
         Check(std::find(moves.begin(), moves.end(), m) != moves.end(), "an unlisted move", board,
               side);
-        std::int32_t modelSide = side;
-        const game::TBoard expected = fuzzmodel::Apply(board, m, modelSide);
+        game::TBoard expected = board;
+        const std::int32_t modelSide = oracle::Play(expected, side, m);
         const game::TBoard before = board;
         const std::int32_t sideBefore = side;
-        game::MakeMove(game::TMove{m.from, m.to, m.kind}, board, side);
+        game::MakeMove(m, board, side);
         Check(board == expected && side == modelSide, "MakeMove differs from the rules", before,
               sideBefore);
-        const std::string violation = fuzzmodel::Violation(board);
+        const std::string violation = oracle::Violation(board);
         Check(violation.empty(), violation, before, sideBefore);
     }
     return 0;

@@ -27,9 +27,10 @@ void AddMoveTerms(std::int32_t side, const TBoard& board, double& value) {
     std::int32_t count = 0;
     game::ClearMoves(moves);
     game::FindMoves(side, board, moves, count);
-    if (moves[1].Kind == 2 || moves[1].Kind == 4) value += side * kCaptureBonus;
+    if (moves[1].Kind == game::kJump || moves[1].Kind == game::kCrowningJump)
+        value += side * kCaptureBonus;
     for (std::int32_t i = 1; i <= count; ++i) {
-        if (moves[i].Kind > 2) value += side * kCrowningBonus;
+        if (moves[i].Kind > game::kJump) value += side * kCrowningBonus;
     }
 }
 

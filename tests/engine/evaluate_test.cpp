@@ -8,14 +8,13 @@
 #include <string>
 
 #include "game.h"
-#include "rules_oracle.h"
+#include "notation.h"
+#include "rules.h"
 
 namespace {
 
 using game::TBoard;
-using oracle::MakeBoard;
-
-using namespace oracle::pieces;
+using oracle::Board;
 
 // The evaluation with its random part drawn as exactly 0.
 double FixedValue(const TBoard& board) {
@@ -57,34 +56,31 @@ const double kSixPointEightDown = SumInOrder({1.0, 1.0, 1.0, 1.9, 1.9});
 
 const ValueCase kValueCases[] = {
     {"StartPosition", oracle::StartBoard(), 0.0},
-    {"EmptyBoard", MakeBoard({}), 0.0},
-    {"CaptureBonus", MakeBoard({{5, W}, {10, W}, {14, B}}), 2.0 * (2.0 - 1.0) + 1.6 + 0.03125},
-    {"CaptureBonusCountsOnce",
-     MakeBoard({{5, W}, {6, W}, {7, W}, {9, W}, {10, W}, {11, W}, {14, B}, {15, B}}),
+    {"EmptyBoard", Board(".... .... .... .... .... .... .... ...."), 0.0},
+    {"CaptureBonus", Board(".... w... .w.. .b.. .... .... .... ...."),
+     2.0 * (2.0 - 1.0) + 1.6 + 0.03125},
+    {"CaptureBonusCountsOnce", Board(".... www. www. .bb. .... .... .... ...."),
      2.0 * (6.0 - 2.0) + 1.6 + 0.03125},
-    {"CrowningMovesCountOneByOne", MakeBoard({{26, W}, {8, B}, {20, B}}),
+    {"CrowningMovesCountOneByOne", Board(".... ...b .... .... ...b .... .w.. ...."),
      2.0 * (1.0 - 2.0) + 0.8 + 0.8 - 0.8 - 0.03125},
-    {"CrowningJumpCountsAsBoth", MakeBoard({{18, W}, {22, W}, {27, B}}),
+    {"CrowningJumpCountsAsBoth", Board(".... .... .... .... .w.. .w.. ..b. ...."),
      2.0 * (2.0 - 1.0) + 1.6 + 0.8 + 0.03125},
-    {"BothSidesCaptureBlackCrowningJumps", MakeBoard({{6, W}, {7, W}, {11, B}}),
+    {"BothSidesCaptureBlackCrowningJumps", Board(".... .ww. ..b. .... .... .... .... ...."),
      2.0 * (2.0 - 1.0) + 1.6 - 1.6 - 0.8 - 0.8 + 0.03125},
-    {"LoneWhiteKingNearestBlackPiece", MakeBoard({{1, WK}, {20, B}, {32, B}}),
+    {"LoneWhiteKingNearestBlackPiece", Board("W... .... .... .... ...b .... .... ...b"),
      2.0 * (1.9 - 2.0) - 0.03125 + 10},
-    {"LoneWhiteKingAgainstAKing", MakeBoard({{1, WK}, {32, BK}}), 2.0 * (1.9 - 1.9) + 14},
-    {"LoneWhiteKingWithoutBlackPieces", MakeBoard({{14, WK}}),
+    {"LoneWhiteKingAgainstAKing", Board("W... .... .... .... .... .... .... ...B"),
+     2.0 * (1.9 - 1.9) + 14},
+    {"LoneWhiteKingWithoutBlackPieces", Board(".... .... .... .W.. .... .... .... ...."),
      2.0 * (1.9 - 0.0) + 0.03125 + 1000000},
-    {"LoneBlackKingGetsNoDistance", MakeBoard({{1, W}, {2, W}, {14, BK}}),
+    {"LoneBlackKingGetsNoDistance", Board("ww.. .... .... .B.. .... .... .... ...."),
      2.0 * (2.0 - 1.9) + 0.03125},
-    {"WhiteKingWithAManGetsNoDistance", MakeBoard({{1, W}, {14, WK}, {30, B}}),
+    {"WhiteKingWithAManGetsNoDistance", Board("w... .... .... .W.. .... .... .... .b.."),
      2.0 * (SumInOrder({1.0, 1.9}) - 1.0) + 0.03125},
     // Equal numbers of men and kings: no lead, though the sums differ in the last bit.
-    {"KingsBeforeMenAgainstMenBeforeKings",
-     MakeBoard(
-         {{1, WK}, {2, WK}, {3, W}, {4, W}, {5, W}, {26, B}, {27, B}, {28, B}, {31, BK}, {32, BK}}),
+    {"KingsBeforeMenAgainstMenBeforeKings", Board("WWww w... .... .... .... .... .bbb ..BB"),
      2.0 * (kSixPointEightUp - kSixPointEightDown)},
-    {"MenBeforeKingsAgainstKingsBeforeMen",
-     MakeBoard(
-         {{1, W}, {2, W}, {3, W}, {4, WK}, {5, WK}, {21, BK}, {22, BK}, {23, B}, {24, B}, {25, B}}),
+    {"MenBeforeKingsAgainstKingsBeforeMen", Board("wwwW W... .... .... .... BBbb b... ...."),
      2.0 * (kSixPointEightDown - kSixPointEightUp)},
 };
 

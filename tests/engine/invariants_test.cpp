@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game.h"
-#include "rules_oracle.h"
+#include "rules.h"
 
 namespace {
 

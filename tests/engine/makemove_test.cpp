@@ -7,16 +7,15 @@
 #include <vector>
 
 #include "game.h"
-#include "rules_oracle.h"
+#include "notation.h"
+#include "rules.h"
 
 namespace {
 
 using game::TBoard;
 using game::TMove;
 using game::TMoveList;
-using oracle::MakeBoard;
-
-using namespace oracle::pieces;
+using oracle::Board;
 
 struct MoveCase {
     std::string name;
@@ -52,89 +51,89 @@ const MoveCase kMoveCases[] = {
      oracle::StartBoard(),
      1,
      {9, 13, 1},
-     [] {
-         TBoard b = oracle::StartBoard();
-         b[9] = 0;
-         b[13] = W;
-         return b;
-     }(),
+     Board("wwww wwww .www w... .... bbbb bbbb bbbb"),
      -1},
     {"WhiteCrowningStep",
-     MakeBoard({{26, W}, {3, B}}),
+     Board("..b. .... .... .... .... .... .w.. ...."),
      1,
      {26, 30, 3},
-     MakeBoard({{30, WK}, {3, B}}),
+     Board("..b. .... .... .... .... .... .... .W.."),
      -1},
     {"BlackCrowningStep",
-     MakeBoard({{8, B}, {30, W}}),
+     Board(".... ...b .... .... .... .... .... .w.."),
      -1,
      {8, 4, 3},
-     MakeBoard({{4, BK}, {30, W}}),
+     Board("...B .... .... .... .... .... .... .w.."),
      1},
     {"KingStepOntoFarRowStaysKing",
-     MakeBoard({{26, WK}, {3, B}}),
+     Board("..b. .... .... .... .... .... .W.. ...."),
      1,
      {26, 30, 1},
-     MakeBoard({{30, WK}, {3, B}}),
+     Board("..b. .... .... .... .... .... .... .W.."),
      -1},
     {"JumpThatContinues",
-     MakeBoard({{10, W}, {14, B}, {23, B}}),
+     Board(".... .... .w.. .b.. .... ..b. .... ...."),
      1,
      {10, 19, 2},
-     MakeBoard({{19, W}, {23, B}}),
+     Board(".... .... .... .... ..w. ..b. .... ...."),
      1},
     {"JumpThatEnds",
-     MakeBoard({{10, W}, {14, B}, {30, B}}),
+     Board(".... .... .w.. .b.. .... .... .... .b.."),
      1,
      {10, 19, 2},
-     MakeBoard({{19, W}, {30, B}}),
+     Board(".... .... .... .... ..w. .... .... .b.."),
      -1},
     {"JumpEndsThoughAnotherPieceCouldNowCapture",
-     MakeBoard({{1, W}, {10, W}, {5, B}, {14, B}}),
+     Board("w... b... .w.. .b.. .... .... .... ...."),
      1,
      {10, 19, 2},
-     MakeBoard({{1, W}, {19, W}, {5, B}}),
+     Board("w... b... .... .... ..w. .... .... ...."),
      -1},
     {"JumpContinuesWhileOtherPiecesCanCaptureToo",
-     MakeBoard({{1, W}, {10, W}, {5, B}, {14, B}, {23, B}}),
+     Board("w... b... .w.. .b.. .... ..b. .... ...."),
      1,
      {10, 19, 2},
-     MakeBoard({{1, W}, {19, W}, {5, B}, {23, B}}),
+     Board("w... b... .... .... ..w. ..b. .... ...."),
      1},
     {"CrowningJumpEndsTheTurn",
-     MakeBoard({{22, W}, {27, B}, {28, B}}),
+     Board(".... .... .... .... .... .w.. ..bb ...."),
      1,
      {22, 31, 4},
-     MakeBoard({{31, WK}, {28, B}}),
+     Board(".... .... .... .... .... .... ...b ..W."),
      -1},
     {"BlackJumpThatContinues",
-     MakeBoard({{23, B}, {19, W}, {10, W}}),
+     Board(".... .... .w.. .... ..w. ..b. .... ...."),
      -1,
      {23, 14, 2},
-     MakeBoard({{14, B}, {10, W}}),
+     Board(".... .... .w.. .b.. .... .... .... ...."),
      -1},
     {"KingJumpContinuesBackwards",
-     MakeBoard({{19, WK}, {14, B}, {6, B}}),
+     Board(".... .b.. .... .b.. ..W. .... .... ...."),
      1,
      {19, 10, 2},
-     MakeBoard({{10, WK}, {6, B}}),
+     Board(".... .b.. .W.. .... .... .... .... ...."),
      1},
     {"BlackKingJumpOntoRowOne",
-     MakeBoard({{10, BK}, {6, W}, {30, W}}),
+     Board(".... .w.. .B.. .... .... .... .... .w.."),
      -1,
      {10, 3, 2},
-     MakeBoard({{3, BK}, {30, W}}),
+     Board("..B. .... .... .... .... .... .... .w.."),
      1},
     {"BlackCrowningJump",
-     MakeBoard({{11, B}, {6, W}, {7, W}}),
+     Board(".... .ww. ..b. .... .... .... .... ...."),
      -1,
      {11, 4, 4},
-     MakeBoard({{4, BK}, {6, W}}),
+     Board("...B .w.. .... .... .... .... .... ...."),
      1},
     {"KindZeroDoesNothing", oracle::StartBoard(), 1, {9, 13, 0}, oracle::StartBoard(), 1},
     {"KindFiveDoesNothing", oracle::StartBoard(), -1, {21, 17, 5}, oracle::StartBoard(), -1},
     {"NegativeKindDoesNothing", oracle::StartBoard(), 1, {9, 13, -1}, oracle::StartBoard(), 1},
-    {"EmptyRecordDoesNothing", MakeBoard({{14, WK}}), 1, {0, 0, 0}, MakeBoard({{14, WK}}), 1},
+    {"EmptyRecordDoesNothing",
+     Board(".... .... .... .W.. .... .... .... ...."),
+     1,
+     {0, 0, 0},
+     Board(".... .... .... .W.. .... .... .... ...."),
+     1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moves, MakeMoveCase, ::testing::ValuesIn(kMoveCases),
@@ -142,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, MakeMoveCase, ::testing::ValuesIn(kMoveCases),
 
 // After a continued jump the side may capture with any piece, not only the one that jumped.
 TEST(MakeMove, ContinuationLeavesEveryCaptureOfTheSideOpen) {
-    TBoard board = MakeBoard({{1, W}, {10, W}, {5, B}, {14, B}, {23, B}});
+    TBoard board = Board("w... b... .w.. .b.. .... ..b. .... ....");
     std::int32_t side = 1;
     game::MakeMove({10, 19, 2}, board, side);
     ASSERT_EQ(side, 1);
@@ -178,14 +177,14 @@ TEST_P(CheckGameOverCase, SetsTheResultOnlyWhenNoMoveIsLeft) {
 const ResultCase kResultCases[] = {
     {"MovesLeftKeepNoResult", oracle::StartBoard(), 3, 0, 0},
     {"MovesLeftKeepAnEarlierResult", oracle::StartBoard(), 3, 2, 2},
-    {"OneMoveLeftKeepsTheResult", MakeBoard({{14, W}}), 1, 3, 3},
-    {"OnlyWhitePieces", MakeBoard({{14, W}, {30, WK}}), 0, 0, 1},
-    {"OnlyBlackPieces", MakeBoard({{3, B}, {14, BK}}), 0, 0, 2},
+    {"OneMoveLeftKeepsTheResult", Board(".... .... .... .w.. .... .... .... ...."), 1, 3, 3},
+    {"OnlyWhitePieces", Board(".... .... .... .w.. .... .... .... .W.."), 0, 0, 1},
+    {"OnlyBlackPieces", Board("..b. .... .... .B.. .... .... .... ...."), 0, 0, 2},
     {"BothColoursAreADraw", oracle::StartBoard(), 0, 0, 3},
-    {"BlockedWhiteIsADraw", MakeBoard({{4, W}, {8, B}, {7, BK}, {11, BK}}), 0, 0, 3},
-    {"EmptyBoardIsAWhiteWin", MakeBoard({}), 0, 0, 1},
-    {"ResultOverwritesAnEarlierOne", MakeBoard({{3, B}}), 0, 1, 2},
-    {"CellZeroIsNotAPiece", MakeBoard({{14, W}}, -1), 0, 0, 1},
+    {"BlockedWhiteIsADraw", Board("...w ..Bb ..B. .... .... .... .... ...."), 0, 0, 3},
+    {"EmptyBoardIsAWhiteWin", Board(".... .... .... .... .... .... .... ...."), 0, 0, 1},
+    {"ResultOverwritesAnEarlierOne", Board("..b. .... .... .... .... .... .... ...."), 0, 1, 2},
+    {"CellZeroIsNotAPiece", Board(".... .... .... .w.. .... .... .... ....", -1), 0, 0, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Positions, CheckGameOverCase, ::testing::ValuesIn(kResultCases),

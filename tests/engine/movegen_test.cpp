@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "game.h"
-#include "rules_oracle.h"
+#include "notation.h"
+#include "rules.h"
 
 namespace {
 
 using game::TBoard;
 using game::TMove;
 using game::TMoveList;
-using oracle::MakeBoard;
+using oracle::Board;
 
-using namespace oracle::pieces;
 constexpr std::int32_t kNoCapture = -1;
 
 struct ListCase {
@@ -85,42 +85,70 @@ const ListCase kListCases[] = {
      {{21, 18, 1}, {21, 17, 1}, {22, 19, 1}, {22, 18, 1}, {23, 20, 1}, {23, 19, 1}, {24, 20, 1}},
      kNoCapture},
     {"LoneWhiteKing",
-     MakeBoard({{14, WK}}),
+     Board(".... .... .... .W.. .... .... .... ...."),
      1,
      {{14, 19, 1}, {14, 18, 1}, {14, 11, 1}, {14, 10, 1}},
      kNoCapture},
     {"LoneBlackKing",
-     MakeBoard({{14, BK}}),
+     Board(".... .... .... .B.. .... .... .... ...."),
      -1,
      {{14, 19, 1}, {14, 18, 1}, {14, 11, 1}, {14, 10, 1}},
      kNoCapture},
     {"KingJumpsAllFourWays",
-     MakeBoard({{14, WK}, {10, B}, {11, B}, {18, B}, {19, B}}),
+     Board(".... .... .bb. .W.. .bb. .... .... ...."),
      1,
      {{14, 23, 2}, {14, 21, 2}, {14, 7, 2}, {14, 5, 2}},
      0},
-    {"WhiteManCrowningSteps", MakeBoard({{26, W}}), 1, {{26, 30, 3}, {26, 29, 3}}, kNoCapture},
-    {"BlackManCrowningSteps", MakeBoard({{7, B}}), -1, {{7, 4, 3}, {7, 3, 3}}, kNoCapture},
+    {"WhiteManCrowningSteps",
+     Board(".... .... .... .... .... .... .w.. ...."),
+     1,
+     {{26, 30, 3}, {26, 29, 3}},
+     kNoCapture},
+    {"BlackManCrowningSteps",
+     Board(".... ..b. .... .... .... .... .... ...."),
+     -1,
+     {{7, 4, 3}, {7, 3, 3}},
+     kNoCapture},
     {"WhiteCrowningJumpNoLeftJumpOffBoard",
-     MakeBoard({{21, W}, {25, B}, {26, B}}),
+     Board(".... .... .... .... .... w... bb.. ...."),
      1,
      {{21, 30, 4}},
      0},
-    {"BlackCrowningJumps", MakeBoard({{11, B}, {6, W}, {7, W}}), -1, {{11, 4, 4}, {11, 2, 4}}, 0},
-    {"WhiteKingJumpOntoRowEightIsAPlainJump", MakeBoard({{22, WK}, {27, B}}), 1, {{22, 31, 2}}, 3},
-    {"BlackKingJumpOntoRowOneIsAPlainJump", MakeBoard({{10, BK}, {6, W}}), -1, {{10, 3, 2}}, 3},
+    {"BlackCrowningJumps",
+     Board(".... .ww. ..b. .... .... .... .... ...."),
+     -1,
+     {{11, 4, 4}, {11, 2, 4}},
+     0},
+    {"WhiteKingJumpOntoRowEightIsAPlainJump",
+     Board(".... .... .... .... .... .W.. ..b. ...."),
+     1,
+     {{22, 31, 2}},
+     3},
+    {"BlackKingJumpOntoRowOneIsAPlainJump",
+     Board(".... .w.. .B.. .... .... .... .... ...."),
+     -1,
+     {{10, 3, 2}},
+     3},
     {"CaptureDiscardsEarlierStepsAndLaterKingSteps",
-     MakeBoard({{1, W}, {2, W}, {13, W}, {20, WK}, {18, B}, {28, B}}),
+     Board("ww.. .... .... w... .b.W .... ...b ...."),
      1,
      {{13, 22, 2}},
      4},
-    {"ManCapturesKing", MakeBoard({{9, W}, {13, BK}}), 1, {{9, 18, 2}}, 0},
-    {"BlackManCapturesKing", MakeBoard({{22, B}, {18, WK}}), -1, {{22, 13, 2}}, 1},
-    {"WhiteWithoutPieces", MakeBoard({{14, B}, {30, BK}}), 1, {}, kNoCapture},
-    {"BlackWithoutPieces", MakeBoard({{14, W}, {3, WK}}), -1, {}, kNoCapture},
-    {"EmptyBoard", MakeBoard({}), 1, {}, kNoCapture},
-    {"BlockedWhite", MakeBoard({{4, W}, {8, B}, {7, BK}, {11, BK}, {12, B}}), 1, {}, kNoCapture},
-    {"ManOnItsCrowningRowHasNoMove", MakeBoard({{30, W}, {26, B}, {3, B}}), 1, {}, kNoCapture},
+    {"ManCapturesKing", Board(".... .... w... B... .... .... .... ...."), 1, {{9, 18, 2}}, 0},
+    {"BlackManCapturesKing",
+     Board(".... .... .... .... .W.. .b.. .... ...."),
+     -1,
+     {{22, 13, 2}},
+     1},
+    {"WhiteWithoutPieces", Board(".... .... .... .b.. .... .... .... .B.."), 1, {}, kNoCapture},
+    {"BlackWithoutPieces", Board("..W. .... .... .w.. .... .... .... ...."), -1, {}, kNoCapture},
+    {"EmptyBoard", Board(".... .... .... .... .... .... .... ...."), 1, {}, kNoCapture},
+    {"BlockedWhite", Board("...w ..Bb ..Bb .... .... .... .... ...."), 1, {}, kNoCapture},
+    {"ManOnItsCrowningRowHasNoMove",
+     Board("..b. .... .... .... .... .... .b.. .w.."),
+     1,
+     {},
+     kNoCapture},
 };
 
 INSTANTIATE_TEST_SUITE_P(Positions, FindMovesCase, ::testing::ValuesIn(kListCases),

@@ -10,48 +10,55 @@
 #include <vector>
 
 #include "game.h"
-#include "rules_oracle.h"
+#include "notation.h"
+#include "rules.h"
+#include "search.h"
 
 namespace {
 
 using game::TBoard;
 using game::TMove;
-using oracle::MakeBoard;
+using oracle::Board;
 
-using namespace oracle::pieces;
 constexpr std::int64_t kDrawLimit = 10000000;
 
-// The search as stated, on the independent rules and value: a nested choice at every ply,
-// then the chosen line searched again; `seed` follows the draws of the evaluations.
-double OracleLookAhead(TBoard board, std::int32_t side, std::int32_t depth, std::uint32_t& seed);
+// The stated search on the independent rules and value; `seed` follows the draws of the
+// evaluations.
+struct OracleRules {
+    std::uint32_t seed;
 
-TMove OracleChoose(const TBoard& board, std::int32_t side, std::int32_t depth,
-                   std::uint32_t& seed) {
-    const std::vector<TMove> moves = oracle::ListMoves(board, side).moves;
-    double best = -200.0;
-    std::size_t bestIndex = 0;
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        TBoard next = board;
-        const std::int32_t nextSide = oracle::Play(next, side, moves[i]);
-        const double v = side * OracleLookAhead(next, nextSide, depth, seed);
-        if (v > best) {
-            best = v;
-            bestIndex = i;
-        }
+    static reference::Moves List(const TBoard& board, std::int32_t side) {
+        reference::Moves moves;
+        for (const TMove& m : oracle::ListMoves(board, side).moves)
+            moves.list.at(static_cast<std::size_t>(++moves.count)) = m;
+        return moves;
     }
-    return moves.at(bestIndex);
-}
-
-double OracleLookAhead(TBoard board, std::int32_t side, std::int32_t depth, std::uint32_t& seed) {
-    if (oracle::ListMoves(board, side).moves.empty()) return oracle::ResultValue(board);
-    if (depth == 0) {
+    static std::int32_t Play(TBoard& board, std::int32_t side, TMove move) {
+        return oracle::Play(board, side, move);
+    }
+    double Evaluate(const TBoard& board) {
         const double value = oracle::Value(board, seed);
         seed = oracle::NextSeed(seed);
         return value;
     }
-    const TMove reply = OracleChoose(board, side, depth - 1, seed);
-    const std::int32_t next = oracle::Play(board, side, reply);
-    return OracleLookAhead(board, next, depth - 1, seed);
+    static double ResultValue(const TBoard& board) { return oracle::ResultValue(board); }
+    static bool Pump() { return true; }
+};
+
+TMove OracleChoose(const TBoard& board, std::int32_t side, std::int32_t depth,
+                   std::uint32_t& seed) {
+    OracleRules rules{seed};
+    const TMove chosen = reference::Search<OracleRules>(rules).ChooseMove(board, side, depth);
+    seed = rules.seed;
+    return chosen;
+}
+
+double OracleLookAhead(const TBoard& board, std::int32_t side, std::int32_t depth,
+                       std::uint32_t& seed) {
+    OracleRules rules{seed};
+    const double value = reference::Search<OracleRules>(rules).LookAhead(board, side, depth);
+    seed = rules.seed;
+    return value;
 }
 
 // Counts the hook's calls and can stop the search at a given call.
@@ -169,14 +176,13 @@ TEST_P(EvenTreeCase, HookAtAnIntervalRunsAtEveryIntervalthChoice) {
 }
 
 const EvenCase kEvenCases[] = {
-    {"TwoMovesDepthFive", MakeBoard({{14, B}, {22, W}}), 1, 2, 5},
-    {"TwoMovesBlackDepthFour", MakeBoard({{18, W}, {19, B}}), -1, 2, 4},
-    {"ThreeMovesBlackDepthThree", MakeBoard({{8, W}, {10, B}, {15, W}, {17, B}}), -1, 3, 3},
-    {"FourMovesDepthTwo", MakeBoard({{3, W}, {18, BK}, {22, B}, {23, W}}), 1, 4, 2},
-    {"FourMovesDepthThree", MakeBoard({{10, B}, {15, W}, {17, B}, {25, B}, {27, W}}), 1, 4, 3},
-    {"FiveMovesDepthTwo", MakeBoard({{13, B}, {16, BK}, {17, W}, {18, B}, {23, W}, {26, W}}), 1, 5,
-     2},
-    {"SixMovesBlackDepthTwo", MakeBoard({{9, WK}, {11, B}, {21, WK}, {23, BK}}), -1, 6, 2},
+    {"TwoMovesDepthFive", Board(".... .... .... .b.. .... .w.. .... ...."), 1, 2, 5},
+    {"TwoMovesBlackDepthFour", Board(".... .... .... .... .wb. .... .... ...."), -1, 2, 4},
+    {"ThreeMovesBlackDepthThree", Board(".... ...w .b.. ..w. b... .... .... ...."), -1, 3, 3},
+    {"FourMovesDepthTwo", Board("..w. .... .... .... .B.. .bw. .... ...."), 1, 4, 2},
+    {"FourMovesDepthThree", Board(".... .... .b.. ..w. b... .... b.w. ...."), 1, 4, 3},
+    {"FiveMovesDepthTwo", Board(".... .... .... b..B wb.. ..w. .w.. ...."), 1, 5, 2},
+    {"SixMovesBlackDepthTwo", Board(".... .... W.b. .... .... W.B. .... ...."), -1, 6, 2},
     {"DepthZero", oracle::StartBoard(), 1, 7, 0},
 };
 
@@ -227,45 +233,50 @@ TEST_P(ChoiceEdgeCase, ReturnsTheFirstBestRatedMove) {
 }
 
 const ChoiceCase kChoiceCases[] = {
-    {"SingleMoveIsSearchedAndReturned", MakeBoard({{8, W}, {30, B}}), 1, 2, {8, 12, 1}, {kLower}},
+    {"SingleMoveIsSearchedAndReturned",
+     Board(".... ...w .... .... .... .... .... .b.."),
+     1,
+     2,
+     {8, 12, 1},
+     {kLower}},
     {"DrawTieGoesToTheFirst",
-     MakeBoard({{3, WK}, {4, BK}, {7, B}, {8, B}, {12, W}}),
+     Board("..WB ..bb ...w .... .... .... .... ...."),
      1,
      0,
      {12, 16, 1},
      {kLower, 0.0, 0.0}},
     {"DrawTieAtDepthOne",
-     MakeBoard({{4, W}, {8, B}, {20, W}}),
+     Board("...w ...b .... .... ...w .... .... ...."),
      1,
      1,
      {20, 24, 1},
      {kLower, 0.0, 0.0}},
     {"WinTieGoesToTheFirst",
-     MakeBoard({{10, W}, {11, W}, {14, B}}),
+     Board(".... .... .ww. .b.. .... .... .... ...."),
      1,
      3,
      {10, 19, 2},
      {1000000.0, 1000000.0}},
     {"ForcedWinIsChosen",
-     MakeBoard({{5, BK}, {9, WK}, {13, BK}, {17, WK}, {21, W}}),
+     Board(".... B... W... B... W... w... .... ...."),
      1,
      1,
      {17, 10, 2},
      {kLower, kLower, 1000000.0}},
     {"AllLosingGivesTheFirst",
-     MakeBoard({{22, W}, {24, B}, {30, B}}),
+     Board(".... .... .... .... .... .w.b .... .b.."),
      1,
      1,
      {22, 27, 1},
      {-1000000.0, -1000000.0}},
     {"AllLosingGivesTheFirstForBlack",
-     MakeBoard({{7, W}, {15, B}, {18, WK}}),
+     Board(".... ..w. .... ..b. .W.. .... .... ...."),
      -1,
      2,
      {15, 12, 1},
      {-1000000.0, -1000000.0}},
     {"BlackBlocksForADraw",
-     MakeBoard({{5, B}, {25, W}, {26, W}, {27, BK}, {29, WK}}),
+     Board(".... b... .... .... .... .... wwB. W..."),
      -1,
      0,
      {27, 30, 1},
@@ -301,23 +312,23 @@ TEST_P(EndingMove, IsRatedByTheResultAtEveryDepth) {
 }
 
 const EndingCase kEndingCases[] = {
-    {"WhiteTakesTheLastPiece", MakeBoard({{10, W}, {14, B}}), 1, {10, 19, 2}, 1000000.0},
-    {"BlackTakesTheLastPiece", MakeBoard({{19, B}, {14, W}}), -1, {19, 10, 2}, 1000000.0},
+    {"WhiteTakesTheLastPiece",
+     Board(".... .... .w.. .b.. .... .... .... ...."),
+     1,
+     {10, 19, 2},
+     1000000.0},
+    {"BlackTakesTheLastPiece",
+     Board(".... .... .... .w.. ..b. .... .... ...."),
+     -1,
+     {19, 10, 2},
+     1000000.0},
     {"WhiteKingTakesTheLastPieceBackwards",
-     MakeBoard({{19, WK}, {14, BK}}),
+     Board(".... .... .... .B.. ..W. .... .... ...."),
      1,
      {19, 10, 2},
      1000000.0},
-    {"WhiteBlocksBlack",
-     MakeBoard({{3, WK}, {4, BK}, {7, B}, {8, B}, {12, W}}),
-     1,
-     {12, 16, 1},
-     0.0},
-    {"BlackBlocksWhite",
-     MakeBoard({{5, B}, {25, W}, {26, W}, {27, BK}, {29, WK}}),
-     -1,
-     {27, 30, 1},
-     0.0},
+    {"WhiteBlocksBlack", Board("..WB ..bb ...w .... .... .... .... ...."), 1, {12, 16, 1}, 0.0},
+    {"BlackBlocksWhite", Board(".... b... .... .... .... .... wwB. W..."), -1, {27, 30, 1}, 0.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moves, EndingMove, ::testing::ValuesIn(kEndingCases),
@@ -330,12 +341,14 @@ TEST(LookAhead, PositionWithoutMovesIsScoredByItsResultAtEveryDepth) {
         std::int32_t side;
         double value;
     } cases[] = {
-        {"white has no piece", MakeBoard({{14, B}}), 1, -1000000.0},
-        {"black has no piece", MakeBoard({{14, W}}), -1, 1000000.0},
-        {"white is blocked", MakeBoard({{4, W}, {8, B}, {7, BK}, {11, BK}}), 1, 0.0},
-        {"black is blocked", MakeBoard({{3, WK}, {4, BK}, {7, B}, {8, B}, {16, W}}), -1, 0.0},
-        {"empty board, white to move", MakeBoard({}), 1, 1000000.0},
-        {"empty board, black to move", MakeBoard({}), -1, 1000000.0},
+        {"white has no piece", Board(".... .... .... .b.. .... .... .... ...."), 1, -1000000.0},
+        {"black has no piece", Board(".... .... .... .w.. .... .... .... ...."), -1, 1000000.0},
+        {"white is blocked", Board("...w ..Bb ..B. .... .... .... .... ...."), 1, 0.0},
+        {"black is blocked", Board("..WB ..bb .... ...w .... .... .... ...."), -1, 0.0},
+        {"empty board, white to move", Board(".... .... .... .... .... .... .... ...."), 1,
+         1000000.0},
+        {"empty board, black to move", Board(".... .... .... .... .... .... .... ...."), -1,
+         1000000.0},
     };
     for (const auto& c : cases) {
         for (std::int32_t depth = 0; depth <= 3; ++depth) {
@@ -349,9 +362,9 @@ TEST(LookAhead, PositionWithoutMovesIsScoredByItsResultAtEveryDepth) {
 // After (10, 19, 2) White's man can jump again: the same side moves in the position below,
 // and that jump takes a ply of its own.
 TEST(RateMove, ContinuedJumpKeepsTheSideAndUsesAPly) {
-    const TBoard board = MakeBoard({{10, W}, {14, B}, {23, B}});
+    const TBoard board = Board(".... .... .w.. .b.. .... ..b. .... ....");
     const TMove jump{10, 19, 2};
-    const TBoard after = MakeBoard({{19, W}, {23, B}});
+    const TBoard after = Board(".... .... .... .... ..w. ..b. .... ....");
     constexpr std::uint32_t kSeed = 424242;
 
     game::RandomSeed = kSeed;
@@ -398,7 +411,7 @@ TEST(ChooseMove, MatchesTheStatedSearchOverPositionsOfRandomPlay) {
 }
 
 TEST_F(SearchTest, HookReturningFalseStopsTheSearchWithoutFurtherEvaluations) {
-    const TBoard board = MakeBoard({{10, B}, {15, W}, {17, B}, {25, B}, {27, W}});
+    const TBoard board = Board(".... .... .b.. ..w. b... .... b.w. ....");
     const std::vector<TMove> moves = oracle::ListMoves(board, 1).moves;
     for (const int stopAt : {1, 2, 7, 60, 125}) {
         HookLog::Reset(stopAt);
@@ -416,7 +429,7 @@ TEST_F(SearchTest, HookReturningFalseStopsTheSearchWithoutFurtherEvaluations) {
 }
 
 TEST_F(SearchTest, HookOfTheTopChoiceComesAfterItsLastEvaluation) {
-    const TBoard board = MakeBoard({{3, W}, {18, BK}, {22, B}, {23, W}});
+    const TBoard board = Board("..w. .... .... .... .B.. .bw. .... ....");
     HookLog::Reset(25);
     game::RandomSeed = 31;
     game::ChooseMove(board, 1, 2);

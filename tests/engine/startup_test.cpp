@@ -8,7 +8,7 @@
 
 #include "game.h"
 #include "preferences.h"
-#include "rules_oracle.h"
+#include "rules.h"
 
 namespace {
 

@@ -7,8 +7,9 @@
 #include "application.h"
 #include "boardimage.h"
 #include "intrface.h"
-#include "model.h"
+#include "notation.h"
 #include "preferences.h"
+#include "rules.h"
 #include "thinking.h"
 
 namespace robust {
@@ -19,7 +20,7 @@ constexpr int kMaxStepsBetweenLooks = 2;
 constexpr int kSquares = 32;
 
 QString Describe(const TPosition& p) {
-    return QString::fromStdString(fuzzmodel::Describe(p.board, p.side));
+    return QString::fromStdString(oracle::Describe(p.board, p.side));
 }
 
 int VisibleMessageBoxes() {
@@ -31,14 +32,14 @@ int VisibleMessageBoxes() {
 }
 
 std::int32_t ResultOf(const game::TBoard& board) {
-    std::int32_t result = 0;
+    std::int32_t result = game::kNoResult;
     game::CheckGameOver(board, 0, result);
     return result;
 }
 
 QString QuestionText(std::int32_t result) {
-    if (result == 1) return QStringLiteral("White wins. Play again?");
-    if (result == 2) return QStringLiteral("Black wins. Play again?");
+    if (result == game::kWhiteWins) return QStringLiteral("White wins. Play again?");
+    if (result == game::kBlackWins) return QStringLiteral("Black wins. Play again?");
     return QStringLiteral("Draw. Play again?");
 }
 
@@ -56,16 +57,16 @@ bool DialogOpen() {
 
 void TObserver::ExpectNewGame() {
     newGameExpected_ = true;
-    openingAllowed_ = openingAllowed_ || preferences::WhitePlayer > 0;
+    openingAllowed_ = openingAllowed_ || preferences::WhitePlayer > preferences::kHuman;
     pendingBehindSearch_ = pendingBehindSearch_ || thinking::Running();
 }
 
 QString TObserver::Check(bool idle) {
     const TPosition now = Now();
-    const std::string violation = fuzzmodel::Violation(now.board);
+    const std::string violation = oracle::Violation(now.board);
     if (!violation.empty()) return QString::fromStdString(violation) + ": " + Describe(now);
     if (now.side != 1 && now.side != -1) return "SideToMove is " + QString::number(now.side);
-    if (intrface::GameResult < 0 || intrface::GameResult > 3)
+    if (intrface::GameResult < game::kNoResult || intrface::GameResult > game::kDraw)
         return "GameResult is " + QString::number(intrface::GameResult);
     QString failure = CheckPosition(now);
     if (failure.isEmpty()) failure = CheckQuestion(now);
@@ -79,7 +80,8 @@ QString TObserver::Check(bool idle) {
 
 QString TObserver::CheckPosition(const TPosition& now) {
     const bool expected = newGameExpected_ || newGameAfterQuestion_;
-    if (expected) openingAllowed_ = openingAllowed_ || preferences::WhitePlayer > 0;
+    if (expected)
+        openingAllowed_ = openingAllowed_ || preferences::WhitePlayer > preferences::kHuman;
     const bool fresh = expected && IsFreshGame(now, openingAllowed_);
     // Once a search has unwound, a new game asked for during it must be on the board as
     // set up, with nothing of the old game's turn played on it.
@@ -129,7 +131,7 @@ QString TObserver::CheckQuestion(const TPosition& now) {
 }
 
 QString TObserver::CheckIdle(const TPosition& now) {
-    if (intrface::GameResult != 0)
+    if (intrface::GameResult != game::kNoResult)
         return "a game in play has GameResult " + QString::number(intrface::GameResult);
     if (!intrface::frmMain->imgBoard->isEnabled()) return "the board stays disabled";
     game::TMoveList moves;

@@ -1,6 +1,6 @@
 #include "transitions.h"
 
-#include "model.h"
+#include "rules.h"
 
 namespace robust {
 namespace {
@@ -15,28 +15,18 @@ bool SameCells(const game::TBoard& a, const game::TBoard& b) {
 }
 
 int Pieces(const game::TBoard& board) {
-    return fuzzmodel::CountPieces(board, 1) + fuzzmodel::CountPieces(board, -1);
-}
-
-game::TBoard StartBoard() {
-    game::TBoard board{};
-    for (int sq = 1; sq <= 12; ++sq)
-        board[sq] = 1;
-    for (int sq = 21; sq <= kSquares; ++sq)
-        board[sq] = -1;
-    return board;
+    return oracle::CountPieces(board, oracle::kWhite) + oracle::CountPieces(board, oracle::kBlack);
 }
 
 // Depth-first over legal moves; jumps are bounded by the pieces that have gone, steps by
 // `stepsLeft`.
 bool Search(const TPosition& at, const TPosition& to, int jumpsLeft, int stepsLeft) {
     if (at.side == to.side && SameCells(at.board, to.board)) return true;
-    for (const fuzzmodel::Move& m : fuzzmodel::LegalMoves(at.board, at.side)) {
-        const bool jump = m.kind == 2 || m.kind == 4;
+    for (const game::TMove& m : oracle::ListMoves(at.board, at.side).moves) {
+        const bool jump = m.Kind == game::kJump || m.Kind == game::kCrowningJump;
         if (jump ? jumpsLeft == 0 : stepsLeft == 0) continue;
-        TPosition next;
-        next.side = at.side;
-        next.board = fuzzmodel::Apply(at.board, m, next.side);
+        TPosition next{at.board, at.side};
+        next.side = oracle::Play(next.board, at.side, m);
         if (Search(next, to, jumpsLeft - (jump ? 1 : 0), stepsLeft - (jump ? 0 : 1))) return true;
     }
     return false;
@@ -45,12 +35,13 @@ bool Search(const TPosition& at, const TPosition& to, int jumpsLeft, int stepsLe
 }  // namespace
 
 bool IsFreshGame(const TPosition& p, bool openingAllowed) {
-    const game::TBoard start = StartBoard();
+    const game::TBoard start = oracle::StartBoard();
     if (p.side == 1 && SameCells(p.board, start)) return true;
     if (!openingAllowed || p.side != -1) return false;
-    for (const fuzzmodel::Move& m : fuzzmodel::LegalMoves(start, 1)) {
-        int side = 1;
-        if (SameCells(fuzzmodel::Apply(start, m, side), p.board)) return true;
+    for (const game::TMove& m : oracle::ListMoves(start, oracle::kWhite).moves) {
+        game::TBoard after = start;
+        oracle::Play(after, oracle::kWhite, m);
+        if (SameCells(after, p.board)) return true;
     }
     return false;
 }

@@ -15,6 +15,9 @@ namespace {
 
 using game::TBoard;
 using game::TMove;
+using preferences::kEasy;
+using preferences::kHard;
+using preferences::kNormal;
 
 struct GameCase {
     const char* name;
@@ -28,15 +31,15 @@ struct GameCase {
 // NewGame with the computer playing White's first move, done with the reference player.
 void NewReferenceGame(TBoard& board, std::int32_t& side, std::int32_t whiteLevel) {
     const std::int32_t saved = preferences::WhitePlayer;
-    preferences::WhitePlayer = 0;
+    preferences::WhitePlayer = preferences::kHuman;
     game::NewGame(board, side);
     preferences::WhitePlayer = saved;
-    MakeMove(reference::ChooseMove(board, side, 2 * whiteLevel), board, side);
+    MakeMove(reference::ChooseMove(board, side, preferences::DepthOf(whiteLevel)), board, side);
 }
 
 class ComputerGame : public testing::TestWithParam<GameCase> {
 protected:
-    void TearDown() override { preferences::WhitePlayer = 0; }
+    void TearDown() override { preferences::WhitePlayer = preferences::kHuman; }
     HookScope hooks_;
 };
 
@@ -63,7 +66,7 @@ TEST_P(ComputerGame, PlaysTheSameMovesAsTheReference) {
         std::int32_t count = 0;
         game::FindMoves(side, board, moves, count);
         if (count == 0) break;
-        const std::int32_t depth = 2 * (side > 0 ? c.whiteLevel : c.blackLevel);
+        const std::int32_t depth = preferences::DepthOf(side > 0 ? c.whiteLevel : c.blackLevel);
         const std::uint32_t seed = game::RandomSeed;
         TMove literal{};
         TMove engine{};
@@ -81,12 +84,12 @@ TEST_P(ComputerGame, PlaysTheSameMovesAsTheReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ComputerGame,
-                         testing::Values(GameCase{"EasyAgainstEasy", 1, 1, 400},
-                                         GameCase{"NormalAgainstNormal", 2, 2, 400},
-                                         GameCase{"EasyAgainstNormal", 1, 2, 400},
-                                         GameCase{"NormalAgainstEasy", 2, 1, 400},
-                                         GameCase{"HardAgainstHard", 3, 3, 6},
-                                         GameCase{"HardAgainstEasy", 3, 1, 8}),
+                         testing::Values(GameCase{"EasyAgainstEasy", kEasy, kEasy, 400},
+                                         GameCase{"NormalAgainstNormal", kNormal, kNormal, 400},
+                                         GameCase{"EasyAgainstNormal", kEasy, kNormal, 400},
+                                         GameCase{"NormalAgainstEasy", kNormal, kEasy, 400},
+                                         GameCase{"HardAgainstHard", kHard, kHard, 6},
+                                         GameCase{"HardAgainstEasy", kHard, kEasy, 8}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,56 +5,30 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "game.h"
+#include "notation.h"
+#include "positions.h"
 #include "reference.h"
+#include "rules.h"
 
 namespace search_test {
 namespace {
 
-using game::TBoard;
-
-struct Fixed {
-    std::string_view squares;  // squares 1..32: w W b B -
-    std::int32_t side;
-};
-
-constexpr std::array kPositions{
-    Fixed{"wwwwwwwwwwww--------bbbbbbbbbbbb", 1},  Fixed{"wwww-wwwwww-w-w--b-b-bbbbbb-bbbb", 1},
-    Fixed{"-www--wwww----b-w-b----w-bbbbbbb", -1}, Fixed{"wwBw-w-www-----w-----wbbwbbbb-bb", 1},
-    Fixed{"-w-ww---w---------b-W--w----W-bb", -1}, Fixed{"-----Bbb------------b-------W--b", -1},
-    Fixed{"--BB---------W-----------------b", -1},
-};
 constexpr std::array kDepths{0, 1, 2, 3, 4};
+constexpr std::int64_t kMostEvaluations = 10000000;
 
-// Total evaluations of one ChooseMove per position and depth, from RandomSeed 0 each.
-constexpr std::uint64_t kSignature = 94812;
-
-TBoard BoardOf(std::string_view squares) {
-    TBoard board{};
-    for (std::size_t i = 0; i < squares.size(); ++i) {
-        const char c = squares[i];
-        board[i + 1] = c == 'w' ? 1 : c == 'W' ? 2 : c == 'b' ? -1 : c == 'B' ? -2 : 0;
-    }
-    return board;
-}
-
-std::uint64_t StepsFromZero(std::uint32_t seed) {
-    std::uint64_t steps = 0;
-    for (std::uint32_t s = 0; s != seed; s = s * 134775813U + 1U)
-        ++steps;
-    return steps;
-}
+// Total evaluations of one ChooseMove per fixed position and depth, from RandomSeed 0 each.
+constexpr std::int64_t kSignature = 154282;
 
 template <typename Choose>
-std::uint64_t Evaluations(Choose choose) {
-    std::uint64_t total = 0;
-    for (const Fixed& p : kPositions) {
+std::int64_t Evaluations(Choose choose) {
+    std::int64_t total = 0;
+    for (const reference::FixedPosition& p : reference::kFixedPositions) {
         for (const std::int32_t depth : kDepths) {
             game::RandomSeed = 0;
-            choose(BoardOf(p.squares), p.side, depth);
-            total += StepsFromZero(game::RandomSeed);
+            choose(oracle::Board(p.board), p.side, depth);
+            total += oracle::DrawsBetween(0, game::RandomSeed, kMostEvaluations);
         }
     }
     return total;

@@ -1,4 +1,4 @@
-#include "rules_oracle.h"
+#include "rules.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,10 +6,12 @@
 namespace oracle {
 namespace {
 
-constexpr std::int32_t kStep = 1;
-constexpr std::int32_t kJump = 2;
-constexpr std::int32_t kCrowningStep = 3;
-constexpr std::int32_t kCrowningJump = 4;
+using game::kCrowningJump;
+using game::kCrowningStep;
+using game::kJump;
+using game::kStep;
+
+// The generator's own statement here, so that a wrong constant in the engine shows.
 constexpr std::uint32_t kMultiplier = 134775813U;
 constexpr double kTwoTo32 = 4294967296.0;
 
@@ -45,7 +47,7 @@ PieceMoves MovesOfPiece(const game::TBoard& board, std::int32_t side, std::int32
     const bool man = IsMan(code);
     for (const Direction d : DirectionsOf(code)) {
         const std::int32_t to = SquareAt(at.column + d.dc, at.row + d.dr);
-        if (to != 0 && board[to] == 0) {
+        if (to != kOffBoard && board[to] == 0) {
             const bool crowns = man && at.row + d.dr == CrowningRow(side);
             result.steps.push_back({square, to, crowns ? kCrowningStep : kStep});
         }
@@ -53,12 +55,71 @@ PieceMoves MovesOfPiece(const game::TBoard& board, std::int32_t side, std::int32
     for (const Direction d : DirectionsOf(code)) {
         const std::int32_t over = SquareAt(at.column + d.dc, at.row + d.dr);
         const std::int32_t to = SquareAt(at.column + 2 * d.dc, at.row + 2 * d.dr);
-        if (over == 0 || to == 0 || board[to] != 0) continue;
+        if (over == kOffBoard || to == kOffBoard || board[to] != 0) continue;
         if (board[over] * side >= 0) continue;
         const bool crowns = man && at.row + 2 * d.dr == CrowningRow(side);
         result.jumps.push_back({square, to, crowns ? kCrowningJump : kJump});
     }
     return result;
+}
+
+// Material in the order of the squares, a man 1.0 and a king 1.9, and in tenths for exact
+// comparisons.
+struct Material {
+    double white = 0.0;
+    double black = 0.0;
+    std::int32_t whiteTenths = 0;
+    std::int32_t blackTenths = 0;
+    std::int32_t whiteMen = 0;
+    std::int32_t whiteKings = 0;
+    std::int32_t kingSquare = 0;  // the last White king's
+};
+
+Material MaterialOf(const game::TBoard& board) {
+    constexpr double kKing = 1.9;
+    Material m;
+    for (std::int32_t square = 1; square <= 32; ++square) {
+        const std::int32_t c = board[square];
+        if (c == kWhiteMan) {
+            m.white += 1.0;
+            m.whiteTenths += 10;
+            ++m.whiteMen;
+        } else if (c == kWhiteKing) {
+            m.white += kKing;
+            m.whiteTenths += 19;
+            ++m.whiteKings;
+            m.kingSquare = square;
+        } else if (c == kBlackMan) {
+            m.black += 1.0;
+            m.blackTenths += 10;
+        } else if (c == kBlackKing) {
+            m.black += kKing;
+            m.blackTenths += 19;
+        }
+    }
+    return m;
+}
+
+// The capture bonus once when the side's list opens with a capture, a crowning bonus for
+// every crowning move in it.
+void AddMoveTerms(const game::TBoard& board, std::int32_t side, double& value) {
+    const std::vector<game::TMove> moves = ListMoves(board, side).moves;
+    if (!moves.empty() && (moves[0].Kind == kJump || moves[0].Kind == kCrowningJump))
+        value += side * 1.6;
+    for (const game::TMove& m : moves)
+        if (m.Kind > kJump) value += side * 0.8;
+}
+
+std::int32_t NearestBlackPiece(const game::TBoard& board, std::int32_t kingSquare) {
+    std::int32_t distance = 1000000;
+    const Coords king = CoordsOf(kingSquare);
+    for (std::int32_t square = 1; square <= 32; ++square) {
+        if (board[square] >= 0) continue;
+        const Coords c = CoordsOf(square);
+        distance =
+            std::min(distance, std::abs(king.column - c.column) + std::abs(king.row - c.row));
+    }
+    return distance;
 }
 
 }  // namespace
@@ -70,18 +131,9 @@ Coords CoordsOf(std::int32_t square) {
 }
 
 std::int32_t SquareAt(std::int32_t column, std::int32_t row) {
-    if (column < 1 || column > 8 || row < 1 || row > 8) return 0;
-    if ((column + row) % 2 != 0) return 0;
+    if (column < 1 || column > 8 || row < 1 || row > 8) return kOffBoard;
+    if ((column + row) % 2 != 0) return kOffBoard;
     return (row - 1) * 4 + (column - 1) / 2 + 1;
-}
-
-game::TBoard MakeBoard(std::initializer_list<std::pair<std::int32_t, std::int32_t>> pieces,
-                       std::int32_t cellZero) {
-    game::TBoard board{};
-    board[0] = cellZero;
-    for (const auto& [square, code] : pieces)
-        board[square] = code;
-    return board;
 }
 
 game::TBoard StartBoard(std::int32_t cellZero) {
@@ -174,57 +226,43 @@ std::int64_t DrawsBetween(std::uint32_t from, std::uint32_t to, std::int64_t lim
 }
 
 double Value(const game::TBoard& board, std::uint32_t seed) {
-    constexpr double kKing = 1.9;
-    double white = 0.0;
-    double black = 0.0;
-    std::int32_t whiteMen = 0, whiteKings = 0, blackMen = 0, blackKings = 0, kingSquare = 0;
-    for (std::int32_t square = 1; square <= 32; ++square) {
-        const std::int32_t c = board[square];
-        if (c == kWhiteMan) {
-            white += 1.0;
-            ++whiteMen;
-        } else if (c == kWhiteKing) {
-            white += kKing;
-            ++whiteKings;
-            kingSquare = square;
-        } else if (c == kBlackMan) {
-            black += 1.0;
-            ++blackMen;
-        } else if (c == kBlackKing) {
-            black += kKing;
-            ++blackKings;
-        }
-    }
-    double value = 2.0 * (white - black);
-    for (const std::int32_t side : {kWhite, kBlack}) {
-        const std::vector<game::TMove> moves = ListMoves(board, side).moves;
-        if (!moves.empty() && (moves[0].Kind == kJump || moves[0].Kind == kCrowningJump))
-            value += side * 1.6;
-        for (const game::TMove& m : moves)
-            if (m.Kind > kJump) value += side * 0.8;
-    }
-    const std::int32_t whiteTenths = 10 * whiteMen + 19 * whiteKings;
-    const std::int32_t blackTenths = 10 * blackMen + 19 * blackKings;
-    if (whiteTenths > blackTenths) value += 0.03125;
-    if (blackTenths > whiteTenths) value -= 0.03125;
-    if (whiteKings == 1 && whiteMen == 0) {
-        std::int32_t distance = 1000000;
-        const Coords king = CoordsOf(kingSquare);
-        for (std::int32_t square = 1; square <= 32; ++square) {
-            if (board[square] >= 0) continue;
-            const Coords c = CoordsOf(square);
-            distance =
-                std::min(distance, std::abs(king.column - c.column) + std::abs(king.row - c.row));
-        }
-        value += distance;
-    }
+    const Material material = MaterialOf(board);
+    double value = 2.0 * (material.white - material.black);
+    for (const std::int32_t side : {kWhite, kBlack})
+        AddMoveTerms(board, side, value);
+    if (material.whiteTenths > material.blackTenths) value += 0.03125;
+    if (material.blackTenths > material.whiteTenths) value -= 0.03125;
+    if (material.whiteKings == 1 && material.whiteMen == 0)
+        value += NearestBlackPiece(board, material.kingSquare);
     return value + NextSeed(seed) / kTwoTo32 / 32.0;
 }
 
+std::int32_t Result(const game::TBoard& board) {
+    if (CountPieces(board, kBlack) == 0) return game::kWhiteWins;
+    if (CountPieces(board, kWhite) == 0) return game::kBlackWins;
+    return game::kDraw;
+}
+
 double ResultValue(const game::TBoard& board) {
-    if (CountPieces(board, kBlack) == 0) return kWhiteWins;
-    if (CountPieces(board, kWhite) == 0) return kBlackWins;
+    const std::int32_t result = Result(board);
+    if (result == game::kWhiteWins) return 1000000.0;
+    if (result == game::kBlackWins) return -1000000.0;
     return 0.0;
+}
+
+std::string Violation(const game::TBoard& board) {
+    for (std::int32_t sq = 1; sq <= 32; ++sq) {
+        const std::int32_t code = board[sq];
+        if (code < kBlackKing || code > kWhiteKing)
+            return "bad code on square " + std::to_string(sq);
+        if (code == kWhiteMan && CoordsOf(sq).row == CrowningRow(kWhite))
+            return "White man on row 8";
+        if (code == kBlackMan && CoordsOf(sq).row == CrowningRow(kBlack))
+            return "Black man on row 1";
+    }
+    if (CountPieces(board, kWhite) > kMaxPieces) return "more than 12 White pieces";
+    if (CountPieces(board, kBlack) > kMaxPieces) return "more than 12 Black pieces";
+    return {};
 }
 
 }  // namespace oracle

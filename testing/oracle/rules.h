@@ -1,35 +1,31 @@
 // An independent statement of the rules of the game, for checking the engine against: its
-// own square numbering, move listing, move making and static value. It shares no code with
-// the engine beyond the types.
+// own square geometry (a grid of columns and rows and four diagonal directions), move
+// listing, move making, result, random generator and static value. It shares nothing with
+// the engine but the types and their codes (game.h), and it links none of the engine's code:
+// the engine tests, the robustness tests and the fuzzers check the engine against it.
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <ostream>
 #include <random>
-#include <utility>
+#include <string>
 #include <vector>
 
 #include "game.h"
 
 namespace oracle {
 
-constexpr std::int32_t kWhite = 1;
-constexpr std::int32_t kBlack = -1;
-constexpr std::int32_t kWhiteMan = 1;
-constexpr std::int32_t kWhiteKing = 2;
-constexpr std::int32_t kBlackMan = -1;
-constexpr std::int32_t kBlackKing = -2;
-// Short names for the pieces in the tests' tables of positions.
-namespace pieces {
-constexpr std::int32_t W = kWhiteMan;
-constexpr std::int32_t WK = kWhiteKing;
-constexpr std::int32_t B = kBlackMan;
-constexpr std::int32_t BK = kBlackKing;
-}  // namespace pieces
+inline constexpr std::int32_t kWhite = 1;
+inline constexpr std::int32_t kBlack = -1;
+inline constexpr std::int32_t kWhiteMan = 1;
+inline constexpr std::int32_t kWhiteKing = 2;
+inline constexpr std::int32_t kBlackMan = -1;
+inline constexpr std::int32_t kBlackKing = -2;
 
-constexpr double kWhiteWins = 1000000.0;
-constexpr double kBlackWins = -1000000.0;
+inline constexpr std::int32_t kMaxPieces = 12;
+inline constexpr std::int32_t kMaxMoves = 48;
+// What SquareAt gives off the board or on a light square.
+inline constexpr std::int32_t kOffBoard = 0;
 
 struct Coords {
     std::int32_t column;
@@ -40,14 +36,10 @@ struct Coords {
 // Squares from the drawing of the board: four to a row from the bottom, odd rows starting in
 // column 1 and even rows in column 2.
 Coords CoordsOf(std::int32_t square);
-// The square at (column, row), or 0 for a light or off-board square.
+// The dark square at (column, row), or kOffBoard.
 std::int32_t SquareAt(std::int32_t column, std::int32_t row);
 
-// A board holding the given (square, code) pieces and `cellZero` in the unused cell 0.
-game::TBoard MakeBoard(std::initializer_list<std::pair<std::int32_t, std::int32_t>> pieces,
-                       std::int32_t cellZero = 0);
-
-// The start position: White men on 1..12, Black men on 21..32.
+// The start position: White men on 1..12, Black men on 21..32, `cellZero` in the unused cell.
 game::TBoard StartBoard(std::int32_t cellZero = 0);
 
 // A position keeping the invariants of play: at most 12 pieces a side, no man on its
@@ -72,11 +64,18 @@ std::int32_t Play(game::TBoard& board, std::int32_t side, const game::TMove& mov
 
 std::int32_t CountPieces(const game::TBoard& board, std::int32_t side);
 
+// The result of a position whose side to move has no move: White wins, Black wins or draw.
+std::int32_t Result(const game::TBoard& board);
+
+// Empty when the board keeps the invariants of play, else what is wrong.
+std::string Violation(const game::TBoard& board);
+
 // The random generator's next state.
 std::uint32_t NextSeed(std::uint32_t seed);
 // A state whose next draw is exactly 0, so an evaluation from it has no random part.
 std::uint32_t SeedBeforeZeroDraw();
-// How many draws lead from `from` to `to`, or -1 if more than `limit`.
+// How many draws lead from `from` to `to`, or -1 if more than `limit`: each evaluation
+// draws once, so this counts the evaluations of a search from how far RandomSeed moved.
 std::int64_t DrawsBetween(std::uint32_t from, std::uint32_t to, std::int64_t limit);
 
 // The static value with the random part drawn from `seed`, terms added in the stated order.
