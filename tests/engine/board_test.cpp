@@ -102,7 +102,7 @@ TEST(Squares, OffBoardSquaresGiveTheFormulasCoordinates) {
 
 class NewGameTest : public ::testing::Test {
 protected:
-    void TearDown() override { preferences::WhitePlayer = 0; }
+    void TearDown() override { preferences::WhitePlayer = preferences::kHuman; }
 };
 
 TEST_F(NewGameTest, WithAPersonAsWhiteLaysOutTheMenAndGivesWhiteTheMove) {
@@ -124,11 +124,11 @@ TEST_F(NewGameTest, WithTheComputerAsWhitePlaysOneOfTheSevenOpeningSteps) {
     const TBoard start = oracle::StartBoard(0);
     const auto steps = oracle::ListMoves(start, 1).moves;
     ASSERT_EQ(steps.size(), 7U);
-    for (const std::int32_t level : {1, 2}) {
+    for (const std::int32_t level : {preferences::kEasy, preferences::kNormal}) {
         SCOPED_TRACE(level);
         preferences::WhitePlayer = level;
         game::RandomSeed = 0;
-        const TMove chosen = game::ChooseMove(start, 1, 2 * level);
+        const TMove chosen = game::ChooseMove(start, 1, preferences::DepthOf(level));
         const std::uint32_t seedAfterChoice = game::RandomSeed;
 
         game::RandomSeed = 0;

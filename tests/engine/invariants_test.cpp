@@ -27,7 +27,7 @@ TMoveList Poisoned() {
 }
 
 bool IsJump(const TMove& m) {
-    return m.Kind == 2 || m.Kind == 4;
+    return m.Kind == game::kJump || m.Kind == game::kCrowningJump;
 }
 
 // The list equals the independent one; records after the count are untouched except those
@@ -50,7 +50,7 @@ void CheckListing(const TBoard& board, std::int32_t side) {
     for (const TMove& m : got) {
         ASSERT_EQ(IsJump(m), anyJump) << "captures are compulsory";
         ASSERT_GT(board[m.FromSq] * side, 0) << "moves start on the side's own pieces";
-        if (m.Kind > 2) {
+        if (m.Kind > game::kJump) {
             ASSERT_EQ(board[m.FromSq], side) << "only men crown";
         }
     }
@@ -98,14 +98,9 @@ void CheckResult(const TBoard& board, std::int32_t side) {
     TMoveList list{};
     std::int32_t count = 0;
     game::FindMoves(side, board, list, count);
-    std::int32_t result = 0;
+    std::int32_t result = game::kNoResult;
     game::CheckGameOver(board, count, result);
-    if (count != 0) {
-        ASSERT_EQ(result, 0);
-        return;
-    }
-    const double value = oracle::ResultValue(board);
-    ASSERT_EQ(result, value > 0 ? 1 : (value < 0 ? 2 : 3));
+    ASSERT_EQ(result, count != 0 ? game::kNoResult : oracle::Result(board));
 }
 
 void CheckPosition(const TBoard& board, std::int32_t side) {
@@ -133,7 +128,7 @@ TEST(Invariants, HoldOverRandomGames) {
             std::uniform_int_distribution<std::size_t> pick(0, moves.size() - 1);
             const TMove m = moves[pick(rng)];
             jumps += IsJump(m) ? 1 : 0;
-            crownings += m.Kind > 2 ? 1 : 0;
+            crownings += m.Kind > game::kJump ? 1 : 0;
             const std::int32_t before =
                 oracle::CountPieces(board, 1) + oracle::CountPieces(board, -1);
             game::MakeMove(m, board, side);

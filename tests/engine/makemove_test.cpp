@@ -12,6 +12,14 @@
 
 namespace {
 
+using game::kBlackWins;
+using game::kCrowningJump;
+using game::kCrowningStep;
+using game::kDraw;
+using game::kJump;
+using game::kNoResult;
+using game::kStep;
+using game::kWhiteWins;
 using game::TBoard;
 using game::TMove;
 using game::TMoveList;
@@ -50,79 +58,79 @@ const MoveCase kMoveCases[] = {
     {"Step",
      oracle::StartBoard(),
      1,
-     {9, 13, 1},
+     {9, 13, kStep},
      Board("wwww wwww .www w... .... bbbb bbbb bbbb"),
      -1},
     {"WhiteCrowningStep",
      Board("..b. .... .... .... .... .... .w.. ...."),
      1,
-     {26, 30, 3},
+     {26, 30, kCrowningStep},
      Board("..b. .... .... .... .... .... .... .W.."),
      -1},
     {"BlackCrowningStep",
      Board(".... ...b .... .... .... .... .... .w.."),
      -1,
-     {8, 4, 3},
+     {8, 4, kCrowningStep},
      Board("...B .... .... .... .... .... .... .w.."),
      1},
     {"KingStepOntoFarRowStaysKing",
      Board("..b. .... .... .... .... .... .W.. ...."),
      1,
-     {26, 30, 1},
+     {26, 30, kStep},
      Board("..b. .... .... .... .... .... .... .W.."),
      -1},
     {"JumpThatContinues",
      Board(".... .... .w.. .b.. .... ..b. .... ...."),
      1,
-     {10, 19, 2},
+     {10, 19, kJump},
      Board(".... .... .... .... ..w. ..b. .... ...."),
      1},
     {"JumpThatEnds",
      Board(".... .... .w.. .b.. .... .... .... .b.."),
      1,
-     {10, 19, 2},
+     {10, 19, kJump},
      Board(".... .... .... .... ..w. .... .... .b.."),
      -1},
     {"JumpEndsThoughAnotherPieceCouldNowCapture",
      Board("w... b... .w.. .b.. .... .... .... ...."),
      1,
-     {10, 19, 2},
+     {10, 19, kJump},
      Board("w... b... .... .... ..w. .... .... ...."),
      -1},
     {"JumpContinuesWhileOtherPiecesCanCaptureToo",
      Board("w... b... .w.. .b.. .... ..b. .... ...."),
      1,
-     {10, 19, 2},
+     {10, 19, kJump},
      Board("w... b... .... .... ..w. ..b. .... ...."),
      1},
     {"CrowningJumpEndsTheTurn",
      Board(".... .... .... .... .... .w.. ..bb ...."),
      1,
-     {22, 31, 4},
+     {22, 31, kCrowningJump},
      Board(".... .... .... .... .... .... ...b ..W."),
      -1},
     {"BlackJumpThatContinues",
      Board(".... .... .w.. .... ..w. ..b. .... ...."),
      -1,
-     {23, 14, 2},
+     {23, 14, kJump},
      Board(".... .... .w.. .b.. .... .... .... ...."),
      -1},
     {"KingJumpContinuesBackwards",
      Board(".... .b.. .... .b.. ..W. .... .... ...."),
      1,
-     {19, 10, 2},
+     {19, 10, kJump},
      Board(".... .b.. .W.. .... .... .... .... ...."),
      1},
     {"BlackKingJumpOntoRowOne",
      Board(".... .w.. .B.. .... .... .... .... .w.."),
      -1,
-     {10, 3, 2},
+     {10, 3, kJump},
      Board("..B. .... .... .... .... .... .... .w.."),
      1},
     {"BlackCrowningJump",
      Board(".... .ww. ..b. .... .... .... .... ...."),
      -1,
-     {11, 4, 4},
+     {11, 4, kCrowningJump},
      Board("...B .w.. .... .... .... .... .... ...."),
      1},
     {"KindZeroDoesNothing", oracle::StartBoard(), 1, {9, 13, 0}, oracle::StartBoard(), 1},
@@ -143,14 +151,14 @@ INSTANTIATE_TEST_SUITE_P(Moves, MakeMoveCase, ::testing::ValuesIn(kMoveCases),
 TEST(MakeMove, ContinuationLeavesEveryCaptureOfTheSideOpen) {
     TBoard board = Board("w... b... .w.. .b.. .... ..b. .... ....");
     std::int32_t side = 1;
-    game::MakeMove({10, 19, 2}, board, side);
+    game::MakeMove({10, 19, kJump}, board, side);
     ASSERT_EQ(side, 1);
     TMoveList list{};
     std::int32_t count = 0;
     game::FindMoves(side, board, list, count);
     ASSERT_EQ(count, 2);
-    EXPECT_EQ(list[1], (TMove{1, 10, 2}));
-    EXPECT_EQ(list[2], (TMove{19, 28, 2}));
+    EXPECT_EQ(list[1], (TMove{1, 10, kJump}));
+    EXPECT_EQ(list[2], (TMove{19, 28, kJump}));
 }
 
 struct ResultCase {
@@ -175,16 +183,20 @@ TEST_P(CheckGameOverCase, SetsTheResultOnlyWhenNoMoveIsLeft) {
 }
 
 const ResultCase kResultCases[] = {
-    {"MovesLeftKeepNoResult", oracle::StartBoard(), 3, 0, 0},
-    {"MovesLeftKeepAnEarlierResult", oracle::StartBoard(), 3, 2, 2},
-    {"OneMoveLeftKeepsTheResult", Board(".... .... .... .w.. .... .... .... ...."), 1, 3, 3},
-    {"OnlyWhitePieces", Board(".... .... .... .w.. .... .... .... .W.."), 0, 0, 1},
-    {"OnlyBlackPieces", Board("..b. .... .... .B.. .... .... .... ...."), 0, 0, 2},
-    {"BothColoursAreADraw", oracle::StartBoard(), 0, 0, 3},
-    {"BlockedWhiteIsADraw", Board("...w ..Bb ..B. .... .... .... .... ...."), 0, 0, 3},
-    {"EmptyBoardIsAWhiteWin", Board(".... .... .... .... .... .... .... ...."), 0, 0, 1},
-    {"ResultOverwritesAnEarlierOne", Board("..b. .... .... .... .... .... .... ...."), 0, 1, 2},
-    {"CellZeroIsNotAPiece", Board(".... .... .... .w.. .... .... .... ....", -1), 0, 0, 1},
+    {"MovesLeftKeepNoResult", oracle::StartBoard(), 3, kNoResult, kNoResult},
+    {"MovesLeftKeepAnEarlierResult", oracle::StartBoard(), 3, kBlackWins, kBlackWins},
+    {"OneMoveLeftKeepsTheResult", Board(".... .... .... .w.. .... .... .... ...."), 1, kDraw,
+     kDraw},
+    {"OnlyWhitePieces", Board(".... .... .... .w.. .... .... .... .W.."), 0, kNoResult, kWhiteWins},
+    {"OnlyBlackPieces", Board("..b. .... .... .B.. .... .... .... ...."), 0, kNoResult, kBlackWins},
+    {"BothColoursAreADraw", oracle::StartBoard(), 0, kNoResult, kDraw},
+    {"BlockedWhiteIsADraw", Board("...w ..Bb ..B. .... .... .... .... ...."), 0, kNoResult, kDraw},
+    {"EmptyBoardIsAWhiteWin", Board(".... .... .... .... .... .... .... ...."), 0, kNoResult,
+     kWhiteWins},
+    {"ResultOverwritesAnEarlierOne", Board("..b. .... .... .... .... .... .... ...."), 0,
+     kWhiteWins, kBlackWins},
+    {"CellZeroIsNotAPiece", Board(".... .... .... .w.. .... .... .... ....", -1), 0, kNoResult,
+     kWhiteWins},
 };
 
 INSTANTIATE_TEST_SUITE_P(Positions, CheckGameOverCase, ::testing::ValuesIn(kResultCases),

@@ -35,7 +35,8 @@ std::uint64_t Perft(const TBoard& board, std::int32_t side, int depth,
     return nodes;
 }
 
-// Published perft of the 8x8 English game from the initial position, depths 1 to 10.
+// Published perft of the 8x8 English game from the initial position, depths 1 to 10:
+// OEIS A133046 (https://oeis.org/A133046).
 constexpr std::uint64_t kPerft[] = {7,     49,     302,    1469,    7361,
                                     36768, 179740, 845931, 3963680, 18391564};
 

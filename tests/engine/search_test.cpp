@@ -16,6 +16,10 @@
 
 namespace {
 
+using game::kDrawValue;
+using game::kJump;
+using game::kStep;
+using game::kWinValue;
 using game::TBoard;
 using game::TMove;
 using oracle::Board;
@@ -237,50 +241,50 @@ const ChoiceCase kChoiceCases[] = {
      Board(".... ...w .... .... .... .... .... .b.."),
      1,
      2,
-     {8, 12, 1},
+     {8, 12, kStep},
      {kLower}},
     {"DrawTieGoesToTheFirst",
      Board("..WB ..bb ...w .... .... .... .... ...."),
      1,
      0,
-     {12, 16, 1},
-     {kLower, 0.0, 0.0}},
+     {12, 16, kStep},
+     {kLower, kDrawValue, kDrawValue}},
     {"DrawTieAtDepthOne",
      Board("...w ...b .... .... ...w .... .... ...."),
      1,
      1,
-     {20, 24, 1},
-     {kLower, 0.0, 0.0}},
+     {20, 24, kStep},
+     {kLower, kDrawValue, kDrawValue}},
     {"WinTieGoesToTheFirst",
      Board(".... .... .ww. .b.. .... .... .... ...."),
      1,
      3,
-     {10, 19, 2},
-     {1000000.0, 1000000.0}},
+     {10, 19, kJump},
+     {kWinValue, kWinValue}},
     {"ForcedWinIsChosen",
      Board(".... B... W... B... W... w... .... ...."),
      1,
      1,
-     {17, 10, 2},
-     {kLower, kLower, 1000000.0}},
+     {17, 10, kJump},
+     {kLower, kLower, kWinValue}},
     {"AllLosingGivesTheFirst",
      Board(".... .... .... .... .... .w.b .... .b.."),
      1,
      1,
-     {22, 27, 1},
-     {-1000000.0, -1000000.0}},
+     {22, 27, kStep},
+     {-kWinValue, -kWinValue}},
     {"AllLosingGivesTheFirstForBlack",
      Board(".... ..w. .... ..b. .W.. .... .... ...."),
      -1,
      2,
-     {15, 12, 1},
-     {-1000000.0, -1000000.0}},
+     {15, 12, kStep},
+     {-kWinValue, -kWinValue}},
     {"BlackBlocksForADraw",
      Board(".... b... .... .... .... .... wwB. W..."),
      -1,
      0,
-     {27, 30, 1},
-     {kLower, kLower, kLower, 0.0, kLower, kLower}},
+     {27, 30, kStep},
+     {kLower, kLower, kLower, kDrawValue, kLower, kLower}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Positions, ChoiceEdgeCase, ::testing::ValuesIn(kChoiceCases),
@@ -315,20 +319,28 @@ const EndingCase kEndingCases[] = {
     {"WhiteTakesTheLastPiece",
      Board(".... .... .w.. .b.. .... .... .... ...."),
      1,
-     {10, 19, 2},
-     1000000.0},
+     {10, 19, kJump},
+     kWinValue},
     {"BlackTakesTheLastPiece",
      Board(".... .... .... .w.. ..b. .... .... ...."),
      -1,
-     {19, 10, 2},
-     1000000.0},
+     {19, 10, kJump},
+     kWinValue},
     {"WhiteKingTakesTheLastPieceBackwards",
      Board(".... .... .... .B.. ..W. .... .... ...."),
      1,
-     {19, 10, 2},
-     1000000.0},
-    {"WhiteBlocksBlack", Board("..WB ..bb ...w .... .... .... .... ...."), 1, {12, 16, 1}, 0.0},
-    {"BlackBlocksWhite", Board(".... b... .... .... .... .... wwB. W..."), -1, {27, 30, 1}, 0.0},
+     {19, 10, kJump},
+     kWinValue},
+    {"WhiteBlocksBlack",
+     Board("..WB ..bb ...w .... .... .... .... ...."),
+     1,
+     {12, 16, kStep},
+     kDrawValue},
+    {"BlackBlocksWhite",
+     Board(".... b... .... .... .... .... wwB. W..."),
+     -1,
+     {27, 30, kStep},
+     kDrawValue},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moves, EndingMove, ::testing::ValuesIn(kEndingCases),
@@ -341,14 +353,14 @@ TEST(LookAhead, PositionWithoutMovesIsScoredByItsResultAtEveryDepth) {
         std::int32_t side;
         double value;
     } cases[] = {
-        {"white has no piece", Board(".... .... .... .b.. .... .... .... ...."), 1, -1000000.0},
-        {"black has no piece", Board(".... .... .... .w.. .... .... .... ...."), -1, 1000000.0},
-        {"white is blocked", Board("...w ..Bb ..B. .... .... .... .... ...."), 1, 0.0},
-        {"black is blocked", Board("..WB ..bb .... ...w .... .... .... ...."), -1, 0.0},
+        {"white has no piece", Board(".... .... .... .b.. .... .... .... ...."), 1, -kWinValue},
+        {"black has no piece", Board(".... .... .... .w.. .... .... .... ...."), -1, kWinValue},
+        {"white is blocked", Board("...w ..Bb ..B. .... .... .... .... ...."), 1, kDrawValue},
+        {"black is blocked", Board("..WB ..bb .... ...w .... .... .... ...."), -1, kDrawValue},
         {"empty board, white to move", Board(".... .... .... .... .... .... .... ...."), 1,
-         1000000.0},
+         kWinValue},
         {"empty board, black to move", Board(".... .... .... .... .... .... .... ...."), -1,
-         1000000.0},
+         kWinValue},
     };
     for (const auto& c : cases) {
         for (std::int32_t depth = 0; depth <= 3; ++depth) {
@@ -363,7 +375,7 @@ TEST(LookAhead, PositionWithoutMovesIsScoredByItsResultAtEveryDepth) {
 // and that jump takes a ply of its own.
 TEST(RateMove, ContinuedJumpKeepsTheSideAndUsesAPly) {
     const TBoard board = Board(".... .... .w.. .b.. .... ..b. .... ....");
-    const TMove jump{10, 19, 2};
+    const TMove jump{10, 19, kJump};
     const TBoard after = Board(".... .... .... .... ..w. ..b. .... ....");
     constexpr std::uint32_t kSeed = 424242;
 
@@ -373,9 +385,9 @@ TEST(RateMove, ContinuedJumpKeepsTheSideAndUsesAPly) {
     EXPECT_EQ(game::RandomSeed, oracle::NextSeed(kSeed));
 
     game::RandomSeed = kSeed;
-    EXPECT_EQ(game::RateMove(board, 1, jump, 1), 1000000.0) << "the second jump wins";
+    EXPECT_EQ(game::RateMove(board, 1, jump, 1), kWinValue) << "the second jump wins";
     EXPECT_EQ(game::RandomSeed, kSeed);
-    EXPECT_EQ(game::LookAhead(after, -1, 1), -1000000.0) << "were Black to move, Black wins";
+    EXPECT_EQ(game::LookAhead(after, -1, 1), -kWinValue) << "were Black to move, Black wins";
 }
 
 // At depth 0 each move is rated by the value of the position after it, the evaluations

@@ -16,10 +16,10 @@ using game::TBoard;
 
 TEST(ProcessStart, OpeningAtEasyIsAStepAndTheSameInEveryRun) {
     ASSERT_EQ(game::RandomSeed, 0U);
-    ASSERT_EQ(preferences::WhitePlayer, 0);
-    ASSERT_EQ(preferences::BlackPlayer, 0);
+    ASSERT_EQ(preferences::WhitePlayer, preferences::kHuman);
+    ASSERT_EQ(preferences::BlackPlayer, preferences::kHuman);
 
-    preferences::WhitePlayer = 1;
+    preferences::WhitePlayer = preferences::kEasy;
     TBoard board{};
     std::int32_t side = 0;
     game::NewGame(board, side);
@@ -44,7 +44,7 @@ TEST(ProcessStart, OpeningAtEasyIsAStepAndTheSameInEveryRun) {
 
     game::RandomSeed = 0;
     EXPECT_EQ(game::Evaluate(start), std::ldexp(1.0, -37)) << "first evaluation of a run";
-    preferences::WhitePlayer = 0;
+    preferences::WhitePlayer = preferences::kHuman;
 }
 
 }  // namespace

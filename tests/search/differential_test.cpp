@@ -143,8 +143,9 @@ TEST(DifferentialSample, CoversTheCasesThatMatter) {
         bothKings += pieces(2) > 0 && pieces(-2) > 0 ? 1 : 0;
         loneWhiteKing += pieces(2) == 1 && pieces(1) == 0 ? 1 : 0;
         noMoves += count == 0 ? 1 : 0;
-        crowning += static_cast<int>(std::count_if(moves.begin() + 1, moves.begin() + 1 + count,
-                                                   [](const TMove& m) { return m.Kind > 2; }));
+        crowning +=
+            static_cast<int>(std::count_if(moves.begin() + 1, moves.begin() + 1 + count,
+                                           [](const TMove& m) { return m.Kind > game::kJump; }));
     }
     EXPECT_GT(continuing, 10);
     EXPECT_GT(bothKings, 10);
