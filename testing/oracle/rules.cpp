@@ -1,7 +1,8 @@
 #include "rules.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+#include "value.h"
 
 namespace oracle {
 namespace {
@@ -63,64 +64,22 @@ PieceMoves MovesOfPiece(const game::TBoard& board, std::int32_t side, std::int32
     return result;
 }
 
-// Material in the order of the squares, a man 1.0 and a king 1.9, and in tenths for exact
-// comparisons.
-struct Material {
-    double white = 0.0;
-    double black = 0.0;
-    std::int32_t whiteTenths = 0;
-    std::int32_t blackTenths = 0;
-    std::int32_t whiteMen = 0;
-    std::int32_t whiteKings = 0;
-    std::int32_t kingSquare = 0;  // the last White king's
+// The oracle's own rules for the stated value.
+struct OracleRules {
+    std::uint32_t seed;
+
+    static std::int32_t List(const game::TBoard& board, std::int32_t side, game::TMoveList& moves) {
+        const std::vector<game::TMove> listed = ListMoves(board, side).moves;
+        std::copy(listed.begin(), listed.end(), moves.begin() + 1);
+        return static_cast<std::int32_t>(listed.size());
+    }
+    static void Coords(std::int32_t square, std::int32_t& column, std::int32_t& row) {
+        const oracle::Coords c = CoordsOf(square);
+        column = c.column;
+        row = c.row;
+    }
+    double Draw() const { return NextSeed(seed) / kTwoTo32; }
 };
-
-Material MaterialOf(const game::TBoard& board) {
-    constexpr double kKing = 1.9;
-    Material m;
-    for (std::int32_t square = 1; square <= 32; ++square) {
-        const std::int32_t c = board[square];
-        if (c == kWhiteMan) {
-            m.white += 1.0;
-            m.whiteTenths += 10;
-            ++m.whiteMen;
-        } else if (c == kWhiteKing) {
-            m.white += kKing;
-            m.whiteTenths += 19;
-            ++m.whiteKings;
-            m.kingSquare = square;
-        } else if (c == kBlackMan) {
-            m.black += 1.0;
-            m.blackTenths += 10;
-        } else if (c == kBlackKing) {
-            m.black += kKing;
-            m.blackTenths += 19;
-        }
-    }
-    return m;
-}
-
-// The capture bonus once when the side's list opens with a capture, a crowning bonus for
-// every crowning move in it.
-void AddMoveTerms(const game::TBoard& board, std::int32_t side, double& value) {
-    const std::vector<game::TMove> moves = ListMoves(board, side).moves;
-    if (!moves.empty() && (moves[0].Kind == kJump || moves[0].Kind == kCrowningJump))
-        value += side * 1.6;
-    for (const game::TMove& m : moves)
-        if (m.Kind > kJump) value += side * 0.8;
-}
-
-std::int32_t NearestBlackPiece(const game::TBoard& board, std::int32_t kingSquare) {
-    std::int32_t distance = 1000000;
-    const Coords king = CoordsOf(kingSquare);
-    for (std::int32_t square = 1; square <= 32; ++square) {
-        if (board[square] >= 0) continue;
-        const Coords c = CoordsOf(square);
-        distance =
-            std::min(distance, std::abs(king.column - c.column) + std::abs(king.row - c.row));
-    }
-    return distance;
-}
 
 }  // namespace
 
@@ -226,15 +185,8 @@ std::int64_t DrawsBetween(std::uint32_t from, std::uint32_t to, std::int64_t lim
 }
 
 double Value(const game::TBoard& board, std::uint32_t seed) {
-    const Material material = MaterialOf(board);
-    double value = 2.0 * (material.white - material.black);
-    for (const std::int32_t side : {kWhite, kBlack})
-        AddMoveTerms(board, side, value);
-    if (material.whiteTenths > material.blackTenths) value += 0.03125;
-    if (material.blackTenths > material.whiteTenths) value -= 0.03125;
-    if (material.whiteKings == 1 && material.whiteMen == 0)
-        value += NearestBlackPiece(board, material.kingSquare);
-    return value + NextSeed(seed) / kTwoTo32 / 32.0;
+    OracleRules rules{seed};
+    return value::StatedValue(rules, board);
 }
 
 std::int32_t Result(const game::TBoard& board) {

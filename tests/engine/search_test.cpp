@@ -49,20 +49,25 @@ struct OracleRules {
     static bool Pump() { return true; }
 };
 
+// Runs `call` on the stated search over the oracle's rules, the draws starting at `seed`;
+// leaves in `seed` where they ended.
+template <typename Call>
+auto OnTheOracle(std::uint32_t& seed, Call call) {
+    OracleRules rules{seed};
+    reference::Search<OracleRules> search(rules);
+    const auto result = call(search);
+    seed = rules.seed;
+    return result;
+}
+
 TMove OracleChoose(const TBoard& board, std::int32_t side, std::int32_t depth,
                    std::uint32_t& seed) {
-    OracleRules rules{seed};
-    const TMove chosen = reference::Search<OracleRules>(rules).ChooseMove(board, side, depth);
-    seed = rules.seed;
-    return chosen;
+    return OnTheOracle(seed, [&](auto& search) { return search.ChooseMove(board, side, depth); });
 }
 
 double OracleLookAhead(const TBoard& board, std::int32_t side, std::int32_t depth,
                        std::uint32_t& seed) {
-    OracleRules rules{seed};
-    const double value = reference::Search<OracleRules>(rules).LookAhead(board, side, depth);
-    seed = rules.seed;
-    return value;
+    return OnTheOracle(seed, [&](auto& search) { return search.LookAhead(board, side, depth); });
 }
 
 // Counts the hook's calls and can stop the search at a given call.

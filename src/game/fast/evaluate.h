@@ -36,18 +36,38 @@ struct Summary {
     MoveSummary black;
 };
 
-// One side's summary from its jump and step sources: `ahead` holds the sources of the
-// two forward directions, `back` those of the two backward ones (kings only).
-inline MoveSummary SummarizeSide(Bits men, Bits jumpA, Bits jumpB, Bits backJumps, Bits stepA,
-                                 Bits stepB, Bits backSteps, Bits oneAway, Bits twoAway) {
+// The squares of `pieces` that jump or step in two directions A and B: `BackA` and `BackB`
+// shift a set one square back along them, and `openA` and `openB` hold the squares whose
+// neighbour along them is empty.
+struct Sources {
+    Bits jumpA;
+    Bits jumpB;
+    Bits stepA;
+    Bits stepB;
+};
+
+template <Bits (*BackA)(Bits), Bits (*BackB)(Bits)>
+inline Sources SourcesOf(Bits pieces, Bits theirs, Bits openA, Bits openB) {
+    return Sources{pieces & BackA(theirs & openA), pieces & BackB(theirs & openB), pieces & openA,
+                   pieces & openB};
+}
+
+// One side's summary from its sources in the two forward directions (`ahead`) and those of
+// its kings in the two backward ones (`back`).
+inline MoveSummary SummarizeSide(Bits men, const Sources& ahead, const Sources& back, Bits oneAway,
+                                 Bits twoAway) {
+    const Bits jumpA = ahead.jumpA;
+    const Bits jumpB = ahead.jumpB;
+    const Bits stepA = ahead.stepA;
+    const Bits stepB = ahead.stepB;
     MoveSummary s;
-    s.capture = (jumpA | jumpB | backJumps) != 0 ? 1U : 0U;
+    s.capture = (jumpA | jumpB | back.jumpA | back.jumpB) != 0 ? 1U : 0U;
     const int crowningJumps =
         std::popcount(jumpA & men & twoAway) + std::popcount(jumpB & men & twoAway);
     const int crowningSteps =
         std::popcount(stepA & men & oneAway) + std::popcount(stepB & men & oneAway);
     s.crowning = static_cast<std::uint32_t>(s.capture != 0 ? crowningJumps : crowningSteps);
-    s.any = s.capture | ((stepA | stepB | backSteps) != 0 ? 1U : 0U);
+    s.any = s.capture | ((stepA | stepB | back.stepA | back.stepB) != 0 ? 1U : 0U);
     return s;
 }
 
@@ -58,32 +78,17 @@ inline Summary SummarizeBoth(const Position& p) {
     const Bits openUpLeft = DownRight(empty);
     const Bits openDownRight = UpLeft(empty);
     const Bits openDownLeft = UpRight(empty);
-    const Bits whiteKings = p.white & p.kings;
-    const Bits blackKings = p.black & p.kings;
-
-    Bits whiteBackJumps = 0;
-    Bits whiteBackSteps = 0;
-    if (whiteKings != 0) {
-        whiteBackJumps =
-            whiteKings & (UpLeft(p.black & openDownRight) | UpRight(p.black & openDownLeft));
-        whiteBackSteps = whiteKings & (openDownRight | openDownLeft);
-    }
-    Bits blackBackJumps = 0;
-    Bits blackBackSteps = 0;
-    if (blackKings != 0) {
-        blackBackJumps =
-            blackKings & (DownLeft(p.white & openUpRight) | DownRight(p.white & openUpLeft));
-        blackBackSteps = blackKings & (openUpRight | openUpLeft);
-    }
+    const auto up = [&](Bits pieces, Bits theirs) {
+        return SourcesOf<DownLeft, DownRight>(pieces, theirs, openUpRight, openUpLeft);
+    };
+    const auto down = [&](Bits pieces, Bits theirs) {
+        return SourcesOf<UpLeft, UpRight>(pieces, theirs, openDownRight, openDownLeft);
+    };
     Summary s;
-    s.white =
-        SummarizeSide(p.white & ~p.kings, p.white & DownLeft(p.black & openUpRight),
-                      p.white & DownRight(p.black & openUpLeft), whiteBackJumps,
-                      p.white & openUpRight, p.white & openUpLeft, whiteBackSteps, Row(7), Row(6));
-    s.black = SummarizeSide(p.black & ~p.kings, p.black & UpLeft(p.white & openDownRight),
-                            p.black & UpRight(p.white & openDownLeft), blackBackJumps,
-                            p.black & openDownRight, p.black & openDownLeft, blackBackSteps, Row(2),
-                            Row(3));
+    s.white = SummarizeSide(p.white & ~p.kings, up(p.white, p.black),
+                            down(p.white & p.kings, p.black), Row(7), Row(6));
+    s.black = SummarizeSide(p.black & ~p.kings, down(p.black, p.white),
+                            up(p.black & p.kings, p.white), Row(2), Row(3));
     return s;
 }
 
