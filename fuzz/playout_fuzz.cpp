@@ -30,6 +30,19 @@ game::TMove Pick(const std::vector<game::TMove>& moves, const game::TBoard& boar
     return game::ChooseMove(board, side, (byte & kDepthBit) != 0 ? 1 : 0);
 }
 
+// MakeMove, checked against the rules and the invariants of play.
+void PlayChecked(game::TBoard& board, std::int32_t& side, const game::TMove& m) {
+    game::TBoard expected = board;
+    const std::int32_t modelSide = oracle::Play(expected, side, m);
+    const game::TBoard before = board;
+    const std::int32_t sideBefore = side;
+    game::MakeMove(m, board, side);
+    Check(board == expected && side == modelSide, "MakeMove differs from the rules", before,
+          sideBefore);
+    const std::string violation = oracle::Violation(board);
+    Check(violation.empty(), violation, before, sideBefore);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -53,15 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const game::TMove m = Pick(moves, board, side, in.Byte());
         Check(std::find(moves.begin(), moves.end(), m) != moves.end(), "an unlisted move", board,
               side);
-        game::TBoard expected = board;
-        const std::int32_t modelSide = oracle::Play(expected, side, m);
-        const game::TBoard before = board;
-        const std::int32_t sideBefore = side;
-        game::MakeMove(m, board, side);
-        Check(board == expected && side == modelSide, "MakeMove differs from the rules", before,
-              sideBefore);
-        const std::string violation = oracle::Violation(board);
-        Check(violation.empty(), violation, before, sideBefore);
+        PlayChecked(board, side, m);
     }
     return 0;
 }

@@ -105,6 +105,16 @@ game::TBoard StartBoard(std::int32_t cellZero) {
     return board;
 }
 
+bool IsAfterAnOpeningMove(const game::TBoard& board) {
+    const game::TBoard start = StartBoard(board[0]);
+    const std::vector<game::TMove> openings = ListMoves(start, kWhite).moves;
+    return std::any_of(openings.begin(), openings.end(), [&](const game::TMove& m) {
+        game::TBoard after = start;
+        Play(after, kWhite, m);
+        return after == board;
+    });
+}
+
 game::TBoard RandomPosition(std::mt19937& rng) {
     game::TBoard board{};
     std::uniform_int_distribution<std::int32_t> pieces(0, 12);

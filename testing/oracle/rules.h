@@ -42,6 +42,9 @@ std::int32_t SquareAt(std::int32_t column, std::int32_t row);
 // The start position: White men on 1..12, Black men on 21..32, `cellZero` in the unused cell.
 game::TBoard StartBoard(std::int32_t cellZero = 0);
 
+// Whether cells 1..32 hold the start position with one of White's first moves played.
+bool IsAfterAnOpeningMove(const game::TBoard& board);
+
 // A position keeping the invariants of play: at most 12 pieces a side, no man on its
 // crowning row; pieces and kings in random numbers.
 game::TBoard RandomPosition(std::mt19937& rng);

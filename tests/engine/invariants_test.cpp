@@ -30,6 +30,20 @@ bool IsJump(const TMove& m) {
     return m.Kind == game::kJump || m.Kind == game::kCrowningJump;
 }
 
+// Whatever cell 0 holds, FindMoves lists the same moves.
+void CheckCellZeroPlaysNoPart(const TBoard& board, std::int32_t side, const TMoveList& list,
+                              std::int32_t count) {
+    for (const std::int32_t poison : kCellZeroPoisons) {
+        TBoard poisoned = board;
+        poisoned[0] = poison;
+        TMoveList other{};
+        std::int32_t otherCount = 0;
+        game::FindMoves(side, poisoned, other, otherCount);
+        ASSERT_EQ(otherCount, count) << "cell 0 holds " << poison;
+        ASSERT_TRUE(std::equal(other.begin() + 1, other.begin() + 1 + count, list.begin() + 1));
+    }
+}
+
 // The list equals the independent one; records after the count are untouched except those
 // a first capture clears; cell 0 plays no part.
 void CheckListing(const TBoard& board, std::int32_t side) {
@@ -54,15 +68,7 @@ void CheckListing(const TBoard& board, std::int32_t side) {
             ASSERT_EQ(board[m.FromSq], side) << "only men crown";
         }
     }
-    for (const std::int32_t poison : kCellZeroPoisons) {
-        TBoard poisoned = board;
-        poisoned[0] = poison;
-        TMoveList other{};
-        std::int32_t otherCount = 0;
-        game::FindMoves(side, poisoned, other, otherCount);
-        ASSERT_EQ(otherCount, count) << "cell 0 holds " << poison;
-        ASSERT_TRUE(std::equal(other.begin() + 1, other.begin() + 1 + count, list.begin() + 1));
-    }
+    CheckCellZeroPlaysNoPart(board, side, list, count);
 }
 
 bool ManOnCrowningRow(const TBoard& board) {

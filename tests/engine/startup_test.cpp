@@ -2,7 +2,6 @@
 // runs first whichever way the tests are started.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -24,14 +23,7 @@ TEST(ProcessStart, OpeningAtEasyIsAStepAndTheSameInEveryRun) {
     std::int32_t side = 0;
     game::NewGame(board, side);
     EXPECT_EQ(side, -1);
-    const TBoard start = oracle::StartBoard();
-    const auto steps = oracle::ListMoves(start, 1).moves;
-    const bool isAStep = std::any_of(steps.begin(), steps.end(), [&](const game::TMove& m) {
-        TBoard after = start;
-        oracle::Play(after, 1, m);
-        return after == board;
-    });
-    EXPECT_TRUE(isAStep);
+    EXPECT_TRUE(oracle::IsAfterAnOpeningMove(board));
     const std::uint32_t seedAfterOpening = game::RandomSeed;
     EXPECT_GT(oracle::DrawsBetween(0, seedAfterOpening, 100000), 0);
 
@@ -43,7 +35,8 @@ TEST(ProcessStart, OpeningAtEasyIsAStepAndTheSameInEveryRun) {
     EXPECT_EQ(game::RandomSeed, seedAfterOpening);
 
     game::RandomSeed = 0;
-    EXPECT_EQ(game::Evaluate(start), std::ldexp(1.0, -37)) << "first evaluation of a run";
+    EXPECT_EQ(game::Evaluate(oracle::StartBoard()), std::ldexp(1.0, -37))
+        << "first evaluation of a run";
     preferences::WhitePlayer = preferences::kHuman;
 }
 

@@ -35,15 +35,8 @@ bool Search(const TPosition& at, const TPosition& to, int jumpsLeft, int stepsLe
 }  // namespace
 
 bool IsFreshGame(const TPosition& p, bool openingAllowed) {
-    const game::TBoard start = oracle::StartBoard();
-    if (p.side == 1 && SameCells(p.board, start)) return true;
-    if (!openingAllowed || p.side != -1) return false;
-    for (const game::TMove& m : oracle::ListMoves(start, oracle::kWhite).moves) {
-        game::TBoard after = start;
-        oracle::Play(after, oracle::kWhite, m);
-        if (SameCells(after, p.board)) return true;
-    }
-    return false;
+    if (p.side == 1 && SameCells(p.board, oracle::StartBoard())) return true;
+    return openingAllowed && p.side == -1 && oracle::IsAfterAnOpeningMove(p.board);
 }
 
 bool Reachable(const TPosition& from, const TPosition& to, int maxSteps) {

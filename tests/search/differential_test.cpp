@@ -121,6 +121,10 @@ TEST(EvaluateMatchesReference, BitForBit) {
     }
 }
 
+std::int64_t Pieces(const Sample& s, std::int32_t code) {
+    return std::count(s.board.begin() + 1, s.board.end(), code);
+}
+
 // The samples hold what the comparison is meant to cover.
 TEST(DifferentialSample, CoversTheCasesThatMatter) {
     std::mt19937 rng(5);
@@ -133,15 +137,12 @@ TEST(DifferentialSample, CoversTheCasesThatMatter) {
     int noMoves = 0;
     int crowning = 0;
     for (const Sample& s : samples) {
-        const auto pieces = [&s](std::int32_t code) {
-            return std::count(s.board.begin() + 1, s.board.end(), code);
-        };
         game::TMoveList moves;
         std::int32_t count = 0;
         game::FindMoves(s.side, s.board, moves, count);
         continuing += s.continuing ? 1 : 0;
-        bothKings += pieces(2) > 0 && pieces(-2) > 0 ? 1 : 0;
-        loneWhiteKing += pieces(2) == 1 && pieces(1) == 0 ? 1 : 0;
+        bothKings += Pieces(s, 2) > 0 && Pieces(s, -2) > 0 ? 1 : 0;
+        loneWhiteKing += Pieces(s, 2) == 1 && Pieces(s, 1) == 0 ? 1 : 0;
         noMoves += count == 0 ? 1 : 0;
         crowning +=
             static_cast<int>(std::count_if(moves.begin() + 1, moves.begin() + 1 + count,

@@ -43,37 +43,36 @@ protected:
     HookScope hooks_;
 };
 
-TEST_P(ComputerGame, PlaysTheSameMovesAsTheReference) {
-    const GameCase& c = GetParam();
+// Both players' openings from RandomSeed 0: the same board, side and RandomSeed after.
+void ExpectTheSameOpening(std::int32_t whiteLevel, TBoard& board, std::int32_t& side) {
     game::RandomSeed = 0;
     TBoard literalBoard{};
     std::int32_t literalSide = 0;
-    NewReferenceGame(literalBoard, literalSide, c.whiteLevel);
+    NewReferenceGame(literalBoard, literalSide, whiteLevel);
     const std::uint32_t literalSeed = game::RandomSeed;
 
     game::RandomSeed = 0;
-    preferences::WhitePlayer = c.whiteLevel;
-    TBoard board{};
-    std::int32_t side = 0;
+    preferences::WhitePlayer = whiteLevel;
     game::NewGame(board, side);
     ASSERT_EQ(game::RandomSeed, literalSeed) << "opening move";
     ASSERT_EQ(board, literalBoard) << "opening move";
     ASSERT_EQ(side, literalSide);
+}
+
+TEST_P(ComputerGame, PlaysTheSameMovesAsTheReference) {
+    const GameCase& c = GetParam();
+    TBoard board{};
+    std::int32_t side = 0;
+    ExpectTheSameOpening(c.whiteLevel, board, side);
+    if (HasFatalFailure()) return;
 
     const int maxPlies = Scaled(c.maxPlies);
-    for (int ply = 1; ply < maxPlies; ++ply) {
-        game::TMoveList moves;
-        std::int32_t count = 0;
-        game::FindMoves(side, board, moves, count);
-        if (count == 0) break;
+    for (int ply = 1; ply < maxPlies && MoveCount(board, side) > 0; ++ply) {
         const std::int32_t depth = preferences::DepthOf(side > 0 ? c.whiteLevel : c.blackLevel);
         const std::uint32_t seed = game::RandomSeed;
-        TMove literal{};
+        const Outcome expected =
+            RunFrom(seed, [&] { return Bits(reference::ChooseMove(board, side, depth)); });
         TMove engine{};
-        const Outcome expected = RunFrom(seed, [&] {
-            literal = reference::ChooseMove(board, side, depth);
-            return Bits(literal);
-        });
         const Outcome actual = RunFrom(seed, [&] {
             engine = game::ChooseMove(board, side, depth);
             return Bits(engine);

@@ -49,19 +49,12 @@ Finish Search(void (*install)(game::TMessageHook), const Sample& s, std::uint32_
     return Finish{move, game::RandomSeed, hookCalls};
 }
 
-bool HasMoves(const Sample& s) {
-    game::TMoveList moves;
-    std::int32_t count = 0;
-    game::FindMoves(s.side, s.board, moves, count);
-    return count > 0;
-}
-
 // The nested searches run on other positions and fill the engine's table of leaves
 // while the outer search still uses what it found there.
 TEST(HookStartsASearch, OuterSearchMatchesReference) {
     std::mt19937 rng(44);
     std::vector<Sample> samples = RandomGamePositions(rng, 3, 100);
-    std::erase_if(samples, [](const Sample& s) { return !HasMoves(s); });
+    std::erase_if(samples, [](const Sample& s) { return MoveCount(s.board, s.side) == 0; });
     std::shuffle(samples.begin(), samples.end(), rng);
     samples.resize(static_cast<std::size_t>(Scaled(10)));
     for (std::size_t i = 0; i < samples.size(); ++i) {

@@ -47,6 +47,13 @@ std::vector<Sample> RandomEndings(std::mt19937& rng, int count) {
     return samples;
 }
 
+std::int32_t MoveCount(const game::TBoard& board, std::int32_t side) {
+    game::TMoveList moves;
+    std::int32_t count = 0;
+    game::FindMoves(side, board, moves, count);
+    return count;
+}
+
 double Scale() {
     const char* text = std::getenv("QUINDLE_SEARCH_TEST_SCALE");
     if (text == nullptr) return 1.0;

@@ -23,6 +23,9 @@ std::vector<Sample> RandomGamePositions(std::mt19937& rng, int games, int maxPli
 // Boards with a few pieces each, kings among them and no man on its crowning row.
 std::vector<Sample> RandomEndings(std::mt19937& rng, int count);
 
+// The number of moves of `side` on `board`.
+std::int32_t MoveCount(const game::TBoard& board, std::int32_t side);
+
 // Multiplies the work of the heavier tests: QUINDLE_SEARCH_TEST_SCALE, default 1.0.
 double Scale();
 int Scaled(int base);
