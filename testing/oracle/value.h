@@ -3,7 +3,9 @@
 // bonus once when its list opens with a capture and a crowning bonus for every crowning
 // move, the lead in material, the lone White king's distance to the nearest Black piece,
 // and last the random term, a draw of the generator divided by 32. oracle::Value runs it
-// on the oracle's rules; reference::Evaluate on the engine's FindMoves and NextRandom.
+// on the oracle's rules; reference::Evaluate on the engine's FindMoves and NextRandom. The
+// weights are written here apart from the engine's (src/game/fast/evaluate.h) on purpose:
+// the tests do not take them from the code they check.
 #pragma once
 
 #include <cstdint>
