@@ -32,8 +32,8 @@ public:
     void menuAboutClick(QObject* Sender);
 
     // The client area below the menu bar, which the board picture fills.
-    int ClientWidth() const;
-    int ClientHeight() const;
+    [[nodiscard]] int ClientWidth() const;
+    [[nodiscard]] int ClientHeight() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -44,7 +44,7 @@ private:
     void ConnectEvents();
     void SetUpGame();
     void ComputerTurn();
-    std::int32_t SquareAt(int x, int y) const;
+    [[nodiscard]] std::int32_t SquareAt(int x, int y) const;
 
     bool activated_ = false;
     bool shown_ = false;

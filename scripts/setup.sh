@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format-14 clang-tidy-14
     xvfb xdotool x11-utils imagemagick fonts-dejavu-core
 )
 

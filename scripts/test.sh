@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs every test.
+# Builds everything with warnings as errors, checks formatting and clang-tidy, and runs every
+# test. Every part is required: a missing dependency fails the configure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINDLE_WERROR=ON -DQUINDLE_REQUIRE_ALL=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINDLE_WERROR=ON \
+    -DQUINDLE_REQUIRE_ALL=ON
 cmake --build build -j "$jobs"
+scripts/check-style.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The engine, search and application tests again under ASan, UBSan and LSan (clang); any report
@@ -14,7 +17,8 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUINDLE_WERROR=ON -DQUINDLE_REQUIRE_ALL=ON -DQUINDLE_SANITIZE=ON -DQUINDLE_FUZZ=ON -DQUINDLE_BUILD_BENCH=OFF
+    -DQUINDLE_WERROR=ON -DQUINDLE_REQUIRE_ALL=ON -DQUINDLE_SANITIZE=ON -DQUINDLE_FUZZ=ON \
+    -DQUINDLE_BUILD_BENCH=OFF
 cmake --build build-san -j "$jobs"
 ctest --test-dir build-san --output-on-failure -j "$jobs" -L '^(engine|search|app|robust|fuzz)$'
 scripts/fuzz.sh build-san 20

@@ -10,14 +10,15 @@ namespace {
 
 // The box whose one-pixel outline, as QPainter strokes it, lands on X1..X2-1 and Y1..Y2-1.
 QRect ShapeBox(int x1, int y1, int x2, int y2) {
-    return QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) - 1, std::abs(y2 - y1) - 1);
+    return {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) - 1, std::abs(y2 - y1) - 1};
 }
 
 QPen ShapePen(const TPen& pen, const TBrush& brush) {
     // A shape without an outline is filled with a pen of the brush's colour: QPainter
     // fills an unstroked ellipse one row low.
-    if (pen.Style == TPenStyle::psClear) return QPen(QColor(brush.Color), 0);
-    return QPen(QColor(pen.Color), pen.Width <= 1 ? 0 : pen.Width);
+    if (pen.Style == TPenStyle::psClear) return {QColor(brush.Color), 0};
+    const qreal width = pen.Width <= 1 ? 0 : pen.Width;  // 0: Qt's cosmetic one-pixel pen
+    return {QColor(pen.Color), width};
 }
 
 }  // namespace

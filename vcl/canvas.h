@@ -40,7 +40,7 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
-    QPoint PenPos() const { return penPos_; }
+    [[nodiscard]] QPoint PenPos() const { return penPos_; }
 
 private:
     void ThinLine(QPoint from, QPoint to);

@@ -19,7 +19,7 @@ public:
 
     TCanvas& Canvas();
     // The bitmap as drawn so far; null before the first use of the canvas.
-    const QImage& Picture() const { return bitmap_; }
+    [[nodiscard]] const QImage& Picture() const { return bitmap_; }
 
 signals:
     void MouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,

@@ -15,9 +15,9 @@ class TRadioGroup : public QGroupBox {
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);
 
-    QStringList Items() const { return items_; }
+    [[nodiscard]] QStringList Items() const { return items_; }
     void SetItems(const QStringList& items);
-    int ItemIndex() const;
+    [[nodiscard]] int ItemIndex() const;
     void SetItemIndex(int index);
 
 private:

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Checks the C++ sources against the project's .clang-format (every file) and .clang-tidy
+# (the .cpp files of src/, vcl/ and app/, and our headers they include). A difference or a
+# finding fails. BUILD must be configured and built: clang-tidy reads its
+# compile_commands.json and the form headers generated there.
+#   scripts/check-style.sh [BUILD]     (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+
+# The tracked files matching the patterns; every file below . outside a git checkout.
+sources() {
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git ls-files -- "$@"
+    else
+        local pattern args=()
+        for pattern in "$@"; do args+=(-o -path "./$pattern"); done
+        find . -path './build*' -prune -o \( -false "${args[@]}" \) -print | sed 's|^\./||'
+    fi
+}
+
+mapfile -t formatted < <(sources '*.cpp' '*.h')
+if ! clang-format-14 --dry-run --Werror "${formatted[@]}"; then
+    echo "FAIL: formatting differs from .clang-format; fix with: clang-format-14 -i FILE..." >&2
+    exit 1
+fi
+echo "clang-format: ${#formatted[@]} files as .clang-format has them"
+
+[[ -f $build/compile_commands.json ]] || { echo "no $build/compile_commands.json" >&2; exit 1; }
+mapfile -t tidied < <(sources 'src/*.cpp' 'vcl/*.cpp' 'app/*.cpp')
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+# One clang-tidy a file, in parallel; each writes its own log so that reports do not mix.
+printf '%s\n' "${tidied[@]}" | xargs -P "$(nproc)" -I{} sh -c \
+    'clang-tidy-14 -p "$1" --quiet "$2" >"$3/$(echo "$2" | tr / _).log" 2>&1 || true' \
+    _ "$build" {} "$logs"
+if grep -q -E '(warning|error):' "$logs"/*.log; then
+    cat "$logs"/*.log | grep -v -E '^[0-9]+ warnings? (generated|treated as errors)'
+    echo "FAIL: clang-tidy findings (.clang-tidy)" >&2
+    exit 1
+fi
+echo "clang-tidy: ${#tidied[@]} files, no finding"
