@@ -1,16 +1,14 @@
 // The board picture: background, grid, squares and pieces, drawn on imgBoard's canvas.
 #include <cstdlib>
 
+#include "boardgeometry.h"
 #include "intrface.h"
 
 namespace intrface {
 
 namespace {
 
-constexpr int kCellsAcross = 10;
 constexpr int kGridWidth = 3;
-constexpr int kPieceInset = 4;
-constexpr int kKingRingInset = 8;
 
 }  // namespace
 
@@ -23,7 +21,7 @@ void TfrmMain::DrawBoard(QObject*) {
     canvas.Pen.Style = vcl::TPenStyle::psSolid;
     canvas.Pen.Color = vcl::clBlack;
     canvas.Pen.Width = kGridWidth;
-    const int cell = imgBoard->width() / kCellsAcross;
+    const int cell = boardgeometry::CellSize(imgBoard->width());
     for (int i = 1; i <= 9; ++i) {
         canvas.MoveTo(cell, i * cell);
         canvas.LineTo(9 * cell, i * cell);
@@ -45,22 +43,15 @@ void TfrmMain::DrawBoard(QObject*) {
 }
 
 void TfrmMain::DrawPiece(std::int32_t square, std::int32_t code) {
-    std::int32_t column = 0;
-    std::int32_t row = 0;
-    game::SquareToCoords(square, column, row);
-
+    using boardgeometry::kKingRingInset;
+    using boardgeometry::kPieceInset;
     vcl::TCanvas& canvas = imgBoard->Canvas();
     canvas.Brush.Color = code > 0 ? vcl::clWhite : vcl::clBlack;
     canvas.Pen.Color = code > 0 ? vcl::clBlack : vcl::clWhite;
 
-    const int w = imgBoard->width();
-    const int cell = w / kCellsAcross;
-    const int left = column * cell;
-    const int top = w - (row + 1) * cell;
-    const int right = (column + 1) * cell;
-    const int bottom = w - row * cell;
+    const boardgeometry::TCellBox box = boardgeometry::SquareBox(imgBoard->width(), square);
     const auto inset = [&](int k, auto shape) {
-        (canvas.*shape)(left + k, top + k, right - k, bottom - k);
+        (canvas.*shape)(box.left + k, box.top + k, box.right - k, box.bottom - k);
     };
 
     if (std::abs(code) == 1) {

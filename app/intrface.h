@@ -50,10 +50,6 @@ private:
     bool shown_ = false;
 };
 
-// The square under a point of a board picture `width` pixels wide: 1..32, or
-// game::kNoSquare for a light square, the margin or a point outside the picture.
-std::int32_t PointToSquare(int width, int x, int y);
-
 // The highlight code taken by DrawPiece.
 inline constexpr std::int32_t kHighlight = 3;
 

@@ -2,6 +2,7 @@
 // movement that keeps the moves current and shows the hand cursor, and the release that
 // makes the move and runs the turn cycle.
 #include "application.h"
+#include "boardgeometry.h"
 #include "intrface.h"
 #include "preferences.h"
 #include "thinking.h"
@@ -9,8 +10,6 @@
 namespace intrface {
 
 namespace {
-
-constexpr int kCellsAcross = 10;
 
 bool PlayedByComputer(std::int32_t side) {
     return preferences::LevelOf(side) > preferences::kHuman;
@@ -25,17 +24,8 @@ bool MoveStartsAt(std::int32_t square) {
 
 }  // namespace
 
-std::int32_t PointToSquare(int width, int x, int y) {
-    const int cell = width / kCellsAcross;
-    const int column = x / cell;
-    const int row = (width - y) / cell;
-    const bool onBoard = column >= 1 && column <= 8 && row >= 1 && row <= 8;
-    if (!onBoard || (column + row) % 2 != 0) return game::kNoSquare;
-    return 4 * row + (column + 1) / 2 - 4;
-}
-
 std::int32_t TfrmMain::SquareAt(int x, int y) const {
-    return PointToSquare(imgBoard->width(), x, y);
+    return boardgeometry::PointToSquare(imgBoard->width(), x, y);
 }
 
 // Input that reaches the board while a turn or a search is under way is ignored.

@@ -1,43 +1,41 @@
 #include "boardimage.h"
 
+#include "boardgeometry.h"
+#include "canvas.h"
+
 namespace boardimage {
 
 namespace {
 
-constexpr int kCellsAcross = 10;
-constexpr int kPieceInset = 4;
-constexpr int kRingInset = 8;
+using boardgeometry::kKingRingInset;
+using boardgeometry::kPieceInset;
+using boardgeometry::TCellBox;
 
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kBlack = 0xFF000000;
-constexpr QRgb kGray = 0xFF808080;
-constexpr QRgb kYellow = 0xFFFFFF00;
+// The colours are the canvas's palette; which part of a piece shows which of them is this
+// reader's own statement, independent of the drawing's.
+using vcl::clBlack;
+using vcl::clGray;
+using vcl::clWhite;
+using vcl::clYellow;
 
 QRgb Pixel(const QImage& picture, int x, int y) {
     return picture.pixel(x, y) | 0xFF000000U;
 }
 
-struct TCellBox {
-    int left;
-    int top;
-    int cell;
-};
-
 TCellBox BoxOf(const QImage& picture, std::int32_t square) {
-    std::int32_t column = 0;
-    std::int32_t row = 0;
-    game::SquareToCoords(square, column, row);
-    const int width = picture.width();
-    const int cell = width / kCellsAcross;
-    return {column * cell, width - (row + 1) * cell, cell};
+    return boardgeometry::SquareBox(picture.width(), square);
 }
 
-// A king's inner ring crosses the horizontal middle line near the inset of 8; a man's
-// disc is plain there. Looks a pixel either side, whatever the ellipse's rasterisation.
+int Middle(const TCellBox& box) {
+    return (box.top + box.bottom) / 2;
+}
+
+// A king's inner ring crosses the horizontal middle line near its inset; a man's disc is
+// plain there. Looks a pixel either side, whatever the ellipse's rasterisation.
 bool HasRing(const QImage& picture, const TCellBox& box, QRgb outline) {
-    const int middle = box.top + box.cell / 2;
+    const int middle = Middle(box);
     for (int y = middle - 1; y <= middle; ++y) {
-        for (int x = box.left + kRingInset - 1; x <= box.left + kRingInset + 1; ++x) {
+        for (int x = box.left + kKingRingInset - 1; x <= box.left + kKingRingInset + 1; ++x) {
             if (Pixel(picture, x, y) == outline) return true;
         }
     }
@@ -48,10 +46,10 @@ bool LooksLikeBoard(const QImage& picture) {
     if (picture.isNull() || picture.width() != picture.height() || picture.width() < 100)
         return false;
     const int last = picture.width() - 1;
-    const int margin = picture.width() / kCellsAcross / 2;
-    return Pixel(picture, 0, 0) == kWhite && Pixel(picture, last, last) == kWhite &&
-           Pixel(picture, margin, margin) == kGray &&
-           Pixel(picture, last - margin, margin) == kGray;
+    const int margin = boardgeometry::CellSize(picture.width()) / 2;
+    return Pixel(picture, 0, 0) == clWhite && Pixel(picture, last, last) == clWhite &&
+           Pixel(picture, margin, margin) == clGray &&
+           Pixel(picture, last - margin, margin) == clGray;
 }
 
 std::int32_t CodeOf(TSquareLook look) {
@@ -73,19 +71,19 @@ std::int32_t CodeOf(TSquareLook look) {
 
 TSquareLook ReadSquare(const QImage& picture, std::int32_t square) {
     const TCellBox box = BoxOf(picture, square);
-    const int middle = box.top + box.cell / 2;
-    const QRgb centre = Pixel(picture, box.left + box.cell / 2, middle);
+    const int middle = Middle(box);
+    const QRgb centre = Pixel(picture, (box.left + box.right) / 2, middle);
     const QRgb edge = Pixel(picture, box.left + kPieceInset, middle);
     const QRgb gap = Pixel(picture, box.left + kPieceInset - 1, middle);
-    if (gap != kGray) return TSquareLook::Unknown;
-    if (centre == kWhite && edge == kBlack) {
-        return HasRing(picture, box, kBlack) ? TSquareLook::WhiteKing : TSquareLook::WhiteMan;
+    if (gap != clGray) return TSquareLook::Unknown;
+    if (centre == clWhite && edge == clBlack) {
+        return HasRing(picture, box, clBlack) ? TSquareLook::WhiteKing : TSquareLook::WhiteMan;
     }
-    if (centre == kBlack && edge == kWhite) {
-        return HasRing(picture, box, kWhite) ? TSquareLook::BlackKing : TSquareLook::BlackMan;
+    if (centre == clBlack && edge == clWhite) {
+        return HasRing(picture, box, clWhite) ? TSquareLook::BlackKing : TSquareLook::BlackMan;
     }
-    if (centre == kGray && edge == kYellow) return TSquareLook::Highlight;
-    if (centre == kGray && edge == kGray) return TSquareLook::Empty;
+    if (centre == clGray && edge == clYellow) return TSquareLook::Highlight;
+    if (centre == clGray && edge == clGray) return TSquareLook::Empty;
     return TSquareLook::Unknown;
 }
 
@@ -110,11 +108,8 @@ std::uint64_t ReadHighlights(const QImage& picture) {
 }
 
 QPoint SquareCentre(int width, std::int32_t square) {
-    std::int32_t column = 0;
-    std::int32_t row = 0;
-    game::SquareToCoords(square, column, row);
-    const int cell = width / kCellsAcross;
-    return {column * cell + cell / 2, width - (row + 1) * cell + cell / 2};
+    const TCellBox box = boardgeometry::SquareBox(width, square);
+    return {(box.left + box.right) / 2, Middle(box)};
 }
 
 }  // namespace boardimage

@@ -14,6 +14,7 @@
 #include "about.h"
 #include "appfixture.h"
 #include "application.h"
+#include "boardgeometry.h"
 #include "boardimage.h"
 #include "intrface.h"
 #include "preferences.h"
@@ -350,7 +351,7 @@ void TMonkey::MoveTo(QPoint at) {
     CheckNow();
     if (failure_.isEmpty() && Idle()) {
         const QString wrong =
-            observer_.CheckCursor(intrface::PointToSquare(Board()->width(), at.x(), at.y()));
+            observer_.CheckCursor(boardgeometry::PointToSquare(Board()->width(), at.x(), at.y()));
         if (!wrong.isEmpty()) Fail(wrong);
     }
 }

@@ -1,0 +1,56 @@
+// The board picture's geometry, shared by the drawing, the mouse and the tests that read the
+// picture: a square picture of 10 × 10 cells, the 8 × 8 squares inside a margin one cell
+// wide. Columns count from the picture's left edge and rows from its bottom edge, the margin
+// being column and row 0 and 9; everything follows from the picture's width.
+#pragma once
+
+#include <cstdint>
+
+#include "game.h"
+
+namespace boardgeometry {
+
+inline constexpr int kCellsAcross = 10;
+inline constexpr int kSquaresAcross = 8;
+
+// A man's disc and a highlight's frame lie this far inside the cell box, a king's inner
+// ring farther.
+inline constexpr int kPieceInset = 4;
+inline constexpr int kKingRingInset = 8;
+
+constexpr int CellSize(int width) {
+    return width / kCellsAcross;
+}
+
+// The pixels left <= x < right, top <= y < bottom.
+struct TCellBox {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// The cell box of a square (1..32) of a picture `width` pixels wide.
+inline TCellBox SquareBox(int width, std::int32_t square) {
+    std::int32_t column = 0;
+    std::int32_t row = 0;
+    game::SquareToCoords(square, column, row);
+    const int cell = CellSize(width);
+    return {column * cell, width - (row + 1) * cell, (column + 1) * cell, width - row * cell};
+}
+
+// The square under the point (x, y) of a picture `width` pixels wide: 1..32, or
+// game::kNoSquare for a light square, the margin or a point outside the picture.
+inline std::int32_t PointToSquare(int width, int x, int y) {
+    const int cell = CellSize(width);
+    const int column = x / cell;
+    const int row = (width - y) / cell;
+    const bool onBoard =
+        column >= 1 && column <= kSquaresAcross && row >= 1 && row <= kSquaresAcross;
+    if (!onBoard || (column + row) % 2 != 0) return game::kNoSquare;
+    std::int32_t square = 0;
+    game::CoordsToSquare(column, row, square);
+    return square;
+}
+
+}  // namespace boardgeometry
