@@ -63,6 +63,12 @@ void TfrmMain::SetUpGame() {
     game::FindMoves(SideToMove, Board, Moves, MoveCount);
 }
 
+void TfrmMain::RefreshAfterMove() {
+    DrawBoard(this);
+    game::FindMoves(SideToMove, Board, Moves, MoveCount);
+    game::CheckGameOver(Board, MoveCount, GameResult);
+}
+
 void TfrmMain::menuNewClick(QObject*) {
     if (thinking::Running()) {
         // The running search stops; its owner sets up the new game once it has unwound.

@@ -43,6 +43,9 @@ protected:
 private:
     void ConnectEvents();
     void SetUpGame();
+    // After a move (or a release that made none): the board redrawn, the moves of the side
+    // now to move listed, and the result asked for.
+    void RefreshAfterMove();
     void ComputerTurn();
     [[nodiscard]] std::int32_t SquareAt(int x, int y) const;
 

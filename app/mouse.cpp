@@ -62,11 +62,12 @@ void TfrmMain::imgBoardMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers,
         }
     }
     MouseIsDown = false;
-    DrawBoard(this);
-    game::FindMoves(SideToMove, Board, Moves, MoveCount);
-    game::CheckGameOver(Board, MoveCount, GameResult);
+    RefreshAfterMove();
     if (PlayedByComputer(SideToMove) && GameResult == game::kNoResult) ComputerTurn();
     if (GameResult > game::kNoResult && !vcl::Terminated()) SayGameOver(GameResult);
+    // Again, after the turn and the question, which process messages: a press that reached
+    // a handler nested in this one meanwhile has no release of its own, so the next release
+    // must find the button up and do nothing.
     MouseIsDown = false;
 }
 

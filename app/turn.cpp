@@ -13,6 +13,9 @@ namespace intrface {
 void TfrmMain::ComputerTurn() {
     {
         const thinking::TThinkingScope scope;
+        // The window paints the person's move before the search starts. Input queued by now
+        // reaches the handlers here, before the board is disabled; they ignore it while the
+        // turn is running.
         vcl::ProcessMessages();
         imgBoard->setEnabled(false);
         const std::int32_t side = SideToMove;
@@ -25,9 +28,7 @@ void TfrmMain::ComputerTurn() {
     }
     if (vcl::Terminated()) return;
     if (thinking::TakeNewGameRequest()) SetUpGame();
-    DrawBoard(this);
-    game::FindMoves(SideToMove, Board, Moves, MoveCount);
-    game::CheckGameOver(Board, MoveCount, GameResult);
+    RefreshAfterMove();
     imgBoard->setEnabled(true);
 }
 
