@@ -21,29 +21,30 @@ QPen ShapePen(const TPen& pen, const TBrush& brush) {
     return {QColor(pen.Color), width};
 }
 
+using TDrawShape = void (QPainter::*)(const QRect&);
+
+// Outlines and fills the shape in its box; returns false, drawing nothing, for a box less
+// than two pixels wide or high.
+bool DrawShape(QImage& image, const TPen& pen, const TBrush& brush, QRect box, TDrawShape draw) {
+    if (box.width() < 1 || box.height() < 1) return false;
+    QPainter painter(&image);
+    painter.setPen(ShapePen(pen, brush));
+    painter.setBrush(QColor(brush.Color));
+    (painter.*draw)(box);
+    return true;
+}
+
 }  // namespace
 
 TCanvas::TCanvas(QImage& image, std::function<void()> changed)
     : image_(image), changed_(std::move(changed)) {}
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    if (std::abs(x2 - x1) < 2 || std::abs(y2 - y1) < 2) return;
-    QPainter painter(&image_);
-    painter.setPen(ShapePen(Pen, Brush));
-    painter.setBrush(QColor(Brush.Color));
-    painter.drawRect(ShapeBox(x1, y1, x2, y2));
-    painter.end();
-    changed_();
+    if (DrawShape(image_, Pen, Brush, ShapeBox(x1, y1, x2, y2), &QPainter::drawRect)) changed_();
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    if (std::abs(x2 - x1) < 2 || std::abs(y2 - y1) < 2) return;
-    QPainter painter(&image_);
-    painter.setPen(ShapePen(Pen, Brush));
-    painter.setBrush(QColor(Brush.Color));
-    painter.drawEllipse(ShapeBox(x1, y1, x2, y2));
-    painter.end();
-    changed_();
+    if (DrawShape(image_, Pen, Brush, ShapeBox(x1, y1, x2, y2), &QPainter::drawEllipse)) changed_();
 }
 
 void TCanvas::MoveTo(int x, int y) {

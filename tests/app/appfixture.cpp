@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "application.h"
 #include "boardimage.h"
@@ -62,6 +63,32 @@ game::TBoard StartPosition() {
     return board;
 }
 
+int CountChanged(const game::TBoard& a, const game::TBoard& b) {
+    int n = 0;
+    for (int s = 1; s <= 32; ++s)
+        n += a[s] != b[s] ? 1 : 0;
+    return n;
+}
+
+std::int32_t CountMoves(const game::TBoard& board, std::int32_t side) {
+    game::TMoveList moves{};
+    std::int32_t count = 0;
+    game::FindMoves(side, board, moves, count);
+    return count;
+}
+
+std::uint64_t SquareSet(const QList<int>& squares) {
+    std::uint64_t set = 0;
+    for (int s : squares)
+        set |= std::uint64_t{1} << s;
+    return set;
+}
+
+void ActivateMain() {
+    frmMain->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frmMain));
+}
+
 QPoint SquarePoint(std::int32_t square) {
     return boardimage::SquareCentre(frmMain->imgBoard->width(), square);
 }
@@ -87,6 +114,24 @@ void Play(std::int32_t from, std::int32_t to) {
 
 QImage Picture() {
     return frmMain->imgBoard->Picture();
+}
+
+QString PictureDisagreement() {
+    const std::optional<game::TBoard> shown = boardimage::ReadBoard(Picture());
+    if (!shown) return QStringLiteral("the board picture cannot be read");
+    for (int s = 1; s <= 32; ++s) {
+        if ((*shown)[s] != intrface::Board[s])
+            return QString("the picture shows %1 on square %2, the board holds %3")
+                .arg((*shown)[s])
+                .arg(s)
+                .arg(intrface::Board[s]);
+    }
+    return {};
+}
+
+void ComparePictureWithBoard() {
+    const QString disagreement = PictureDisagreement();
+    QVERIFY2(disagreement.isEmpty(), qPrintable(disagreement));
 }
 
 QMessageBox* VisibleMessageBox() {
@@ -142,21 +187,42 @@ void WhenReady(std::function<bool()> ready, std::function<void()> action, int li
     timer->start();
 }
 
+void WhenThinking(std::function<void()> action) {
+    WhenReady([] { return thinking::Running(); }, std::move(action));
+}
+
 void DuringSearch(std::function<void()> action) {
     const std::int64_t before = thinking::PumpCount();
     WhenReady([before] { return thinking::Running() && thinking::PumpCount() > before; },
               std::move(action));
 }
 
+void WhenMessageBoxShows(std::function<void(QMessageBox*)> action) {
+    WhenReady([] { return VisibleMessageBox() != nullptr; },
+              [action = std::move(action)] { action(VisibleMessageBox()); });
+}
+
 void AnswerMessageBox(QMessageBox::StandardButton button, bool* shown, QString* text) {
     if (shown != nullptr) *shown = false;
-    WhenReady([] { return VisibleMessageBox() != nullptr; },
-              [=] {
-                  QMessageBox* box = VisibleMessageBox();
-                  if (shown != nullptr) *shown = true;
-                  if (text != nullptr) *text = box->text();
-                  box->button(button)->click();
-              });
+    WhenMessageBoxShows([=](QMessageBox* box) {
+        if (shown != nullptr) *shown = true;
+        if (text != nullptr) *text = box->text();
+        box->button(button)->click();
+    });
+}
+
+void CloseMessageBox(bool* shown) {
+    *shown = false;
+    WhenMessageBoxShows([shown](QMessageBox* box) {
+        *shown = true;
+        box->close();
+    });
+}
+
+std::int64_t CountFromEnvironment(const char* name, std::int64_t fallback) {
+    bool ok = false;
+    const std::int64_t n = qEnvironmentVariableIntValue(name, &ok);
+    return ok && n > 0 ? n : fallback;
 }
 
 }  // namespace appfixture

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QMessageBox>
+#include <QMetaType>
 #include <QPoint>
 #include <QString>
 #include <cstdint>
@@ -13,6 +15,9 @@
 #include <utility>
 
 #include "game.h"
+
+// Boards as columns of data-driven tests.
+Q_DECLARE_METATYPE(game::TBoard)
 
 namespace appfixture {
 
@@ -29,6 +34,18 @@ void SetPosition(std::initializer_list<std::pair<std::int32_t, std::int32_t>> pi
 
 game::TBoard StartPosition();
 
+// How many of the squares 1..32 differ between two boards.
+int CountChanged(const game::TBoard& a, const game::TBoard& b);
+
+// How many moves `side` has on `board`.
+std::int32_t CountMoves(const game::TBoard& board, std::int32_t side);
+
+// The squares as a bit set: bit s for square s, as boardimage::ReadHighlights gives them.
+std::uint64_t SquareSet(const QList<int>& squares);
+
+// The main window activated and waited for, for keys sent to it.
+void ActivateMain();
+
 QPoint SquarePoint(std::int32_t square);
 void Press(QPoint point, Qt::MouseButton button = Qt::LeftButton);
 void Move(QPoint point);
@@ -39,6 +56,11 @@ void Play(std::int32_t from, std::int32_t to);
 // The board picture as drawn so far.
 QImage Picture();
 
+// Where the board picture disagrees with Board, in words; empty when it shows Board.
+QString PictureDisagreement();
+// Fails the running test unless the board picture shows Board.
+void ComparePictureWithBoard();
+
 // The visible parentless message box, or nullptr.
 QMessageBox* VisibleMessageBox();
 
@@ -46,6 +68,10 @@ QMessageBox* VisibleMessageBox();
 // after `limitMs` and then runs `onTimeout`. Arm it before the call that will pump events.
 void WhenReady(std::function<bool()> ready, std::function<void()> action, int limitMs = 20000,
                std::function<void()> onTimeout = {});
+
+// Runs `action` from the event loop once a turn or a search of the application's is running:
+// for a turn, at its first processing of messages.
+void WhenThinking(std::function<void()> action);
 
 // Makes every search of the engine last long enough for the event loop to be pumped many
 // times: the application's hook is wrapped in one that first waits kSlowHookMicroseconds.
@@ -59,8 +85,19 @@ void CancelPending();
 // of a search started after this call.
 void DuringSearch(std::function<void()> action);
 
+// Runs `action` on the message box as soon as one shows.
+void WhenMessageBoxShows(std::function<void(QMessageBox*)> action);
+
 // Clicks `button` of the message box as soon as it shows; records whether it showed.
 void AnswerMessageBox(QMessageBox::StandardButton button, bool* shown = nullptr,
                       QString* text = nullptr);
+
+// Closes a message box by its close box as soon as one shows, and records that it showed:
+// for calls that must show none.
+void CloseMessageBox(bool* shown);
+
+// A count from the environment variable `name`, or `fallback` when it is unset or not a
+// positive number.
+std::int64_t CountFromEnvironment(const char* name, std::int64_t fallback);
 
 }  // namespace appfixture

@@ -15,6 +15,7 @@
 #include "preferencesdialog.h"
 
 using about::frmAbout;
+using appfixture::ActivateMain;
 using intrface::frmMain;
 using preferences::frmPreferences;
 
@@ -40,11 +41,6 @@ void WhileOpen(QDialog* dialog, std::function<void()> inside,
     (frmMain->*open)(frmMain);
     QVERIFY(ran);
     QVERIFY(!dialog->isVisible());
-}
-
-void ActivateMain() {
-    frmMain->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frmMain));
 }
 
 }  // namespace
@@ -102,7 +98,7 @@ void TestDialogs::firstActivationDrawsTheBoard() {
     WhileOpen(
         frmAbout, [] { frmAbout->btnOK->click(); }, &intrface::TfrmMain::menuAboutClick);
     ActivateMain();
-    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), std::uint64_t{1} << 14);
+    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), appfixture::SquareSet({14}));
 }
 
 void TestDialogs::init() {

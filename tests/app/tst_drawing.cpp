@@ -6,8 +6,6 @@
 #include "boardimage.h"
 #include "intrface.h"
 
-Q_DECLARE_METATYPE(game::TBoard)
-
 using intrface::frmMain;
 
 namespace {

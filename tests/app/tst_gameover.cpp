@@ -11,8 +11,6 @@
 #include "intrface.h"
 #include "preferences.h"
 
-Q_DECLARE_METATYPE(game::TBoard)
-
 using appfixture::SquarePoint;
 using intrface::Board;
 using intrface::frmMain;
@@ -89,8 +87,7 @@ void TestGameOver::questionAskedOnce() {
     bool boardEnabled = true;
     bool modeless = false;
     std::optional<game::TBoard> shown;
-    const auto answer = [&] {
-        QMessageBox* box = appfixture::VisibleMessageBox();
+    appfixture::WhenMessageBoxShows([&](QMessageBox* box) {
         ++asked;
         shownText = box->text();
         caption = box->windowTitle();
@@ -102,8 +99,7 @@ void TestGameOver::questionAskedOnce() {
                    QApplication::activeModalWidget() == nullptr;
         shown = boardimage::ReadBoard(appfixture::Picture());
         box->button(QMessageBox::No)->click();
-    };
-    appfixture::WhenReady([] { return appfixture::VisibleMessageBox() != nullptr; }, answer);
+    });
     EndTheGame(ending);
     QCOMPARE(asked, 1);
     QCOMPARE(shownText, text);
@@ -148,13 +144,8 @@ void TestGameOver::yesStartsNewGame() {
     EndTheGame(2);
     QVERIFY(shown);
     QCOMPARE(intrface::SideToMove, white == 0 ? 1 : -1);
-    int moved = 0;
-    for (int s = 1; s <= 32; ++s)
-        moved += Board[s] != appfixture::StartPosition()[s] ? 1 : 0;
-    QCOMPARE(moved, white == 0 ? 0 : 2);
-    const std::optional<game::TBoard> picture = boardimage::ReadBoard(appfixture::Picture());
-    QVERIFY(picture.has_value());
-    QCOMPARE(*picture, Board);
+    QCOMPARE(appfixture::CountChanged(Board, appfixture::StartPosition()), white == 0 ? 0 : 2);
+    appfixture::ComparePictureWithBoard();
 }
 
 void TestGameOver::newGameWhileQuestionOpen_data() {
@@ -174,23 +165,20 @@ void TestGameOver::newGameWhileQuestionOpen() {
     bool enabledDuring = true;
     bool stillOpen = false;
     game::TBoard pressedOn{};
-    appfixture::WhenReady([] { return appfixture::VisibleMessageBox() != nullptr; },
-                          [&] {
-                              QMessageBox* box = appfixture::VisibleMessageBox();
-                              if (byKey) {
-                                  box->activateWindow();
-                                  if (QTest::qWaitForWindowActive(box))
-                                      QTest::keyClick(box, Qt::Key_F2);
-                              } else {
-                                  frmMain->menuNew->trigger();
-                              }
-                              shownDuring = boardimage::ReadBoard(appfixture::Picture());
-                              enabledDuring = frmMain->imgBoard->isEnabled();
-                              appfixture::Play(10, 14);
-                              pressedOn = Board;
-                              stillOpen = box->isVisible();
-                              box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
-                          });
+    appfixture::WhenMessageBoxShows([&](QMessageBox* box) {
+        if (byKey) {
+            box->activateWindow();
+            if (QTest::qWaitForWindowActive(box)) QTest::keyClick(box, Qt::Key_F2);
+        } else {
+            frmMain->menuNew->trigger();
+        }
+        shownDuring = boardimage::ReadBoard(appfixture::Picture());
+        enabledDuring = frmMain->imgBoard->isEnabled();
+        appfixture::Play(10, 14);
+        pressedOn = Board;
+        stillOpen = box->isVisible();
+        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
     EndTheGame(1);
     QVERIFY(shownDuring.has_value());
     QCOMPARE(*shownDuring, appfixture::StartPosition());
@@ -206,11 +194,10 @@ void TestGameOver::newGameWhileQuestionOpen() {
 // Game > Exit while the question is open closes it as a No: no new game, termination.
 void TestGameOver::exitWhileQuestionOpen() {
     bool exited = false;
-    appfixture::WhenReady([] { return appfixture::VisibleMessageBox() != nullptr; },
-                          [&] {
-                              exited = true;
-                              frmMain->menuExit->trigger();
-                          });
+    appfixture::WhenMessageBoxShows([&](QMessageBox* /*box*/) {
+        exited = true;
+        frmMain->menuExit->trigger();
+    });
     EndTheGame(1);
     QVERIFY(exited);
     QVERIFY(vcl::Terminated());

@@ -59,8 +59,7 @@ void TestLifecycle::endsTheEventLoop() {
     QFETCH(TEnd, how);
     QFETCH(bool, duringSearch);
     appfixture::StartGame(0, 3);
-    frmMain->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frmMain));
+    appfixture::ActivateMain();
 
     bool acted = false;
     bool asked = false;
@@ -71,19 +70,14 @@ void TestLifecycle::endsTheEventLoop() {
         if (how == TEnd::CloseBox) frmMain->close();
     };
     if (how == TEnd::AnswerNo) {
-        appfixture::WhenReady([] { return appfixture::VisibleMessageBox() != nullptr; },
-                              [&] {
-                                  acted = true;
-                                  appfixture::VisibleMessageBox()->button(QMessageBox::No)->click();
-                              });
+        appfixture::WhenMessageBoxShows([&](QMessageBox* box) {
+            acted = true;
+            box->button(QMessageBox::No)->click();
+        });
         appfixture::SetPosition({{14, 1}, {18, -1}}, 1);
         QTimer::singleShot(0, [] { appfixture::Play(14, 21); });
     } else {
-        appfixture::WhenReady([] { return appfixture::VisibleMessageBox() != nullptr; },
-                              [&] {
-                                  asked = true;
-                                  appfixture::VisibleMessageBox()->close();
-                              });
+        appfixture::CloseMessageBox(&asked);
         if (duringSearch) {
             appfixture::DuringSearch(end);
             QTimer::singleShot(0, [] { appfixture::Play(9, 13); });

@@ -9,10 +9,10 @@
 #include "preferences.h"
 #include "thinking.h"
 
-Q_DECLARE_METATYPE(game::TBoard)
-
+using appfixture::CountChanged;
 using appfixture::Play;
 using appfixture::SquarePoint;
+using appfixture::SquareSet;
 using intrface::Board;
 using intrface::frmMain;
 
@@ -20,34 +20,11 @@ namespace {
 
 using Squares = QList<int>;
 
-std::uint64_t SetOf(const Squares& squares) {
-    std::uint64_t set = 0;
-    for (int s : squares)
-        set |= std::uint64_t{1} << s;
-    return set;
-}
-
 int CountPieces(const game::TBoard& board, int code) {
     int n = 0;
     for (int s = 1; s <= 32; ++s)
         n += board[s] == code ? 1 : 0;
     return n;
-}
-
-// Squares whose contents differ between two boards.
-Squares Changed(const game::TBoard& a, const game::TBoard& b) {
-    Squares squares;
-    for (int s = 1; s <= 32; ++s) {
-        if (a[s] != b[s]) squares << s;
-    }
-    return squares;
-}
-
-void ComparePictureWithBoard() {
-    const std::optional<game::TBoard> shown = boardimage::ReadBoard(appfixture::Picture());
-    QVERIFY(shown.has_value());
-    for (int s = 1; s <= 32; ++s)
-        QCOMPARE((*shown)[s], Board[s]);
 }
 
 }  // namespace
@@ -152,7 +129,7 @@ void TestMouse::pressHighlightsTargets() {
     appfixture::Press(point);
     QVERIFY(intrface::MouseIsDown);
     QCOMPARE(intrface::Selected.FromSq, selected);
-    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), SetOf(targets));
+    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), SquareSet(targets));
     if (targets.isEmpty()) QCOMPARE(appfixture::Picture(), before);
     appfixture::Release(QPoint(20, 20));
 }
@@ -184,18 +161,14 @@ void TestMouse::releaseOnTargetMakesMoveAndComputerReplies() {
     QCOMPARE(Board[14], 1);
     QCOMPARE(intrface::SideToMove, 1);
     QCOMPARE(CountPieces(Board, -1), 12);
-    const Squares changed = Changed(Board, appfixture::StartPosition());
-    QCOMPARE(changed.size(), 4);  // White's step and Black's step
+    QCOMPARE(CountChanged(Board, appfixture::StartPosition()), 4);  // White's and Black's step
     QVERIFY(!intrface::MouseIsDown);
     QVERIFY(frmMain->imgBoard->isEnabled());
     QCOMPARE(intrface::GameResult, 0);
-    ComparePictureWithBoard();
+    appfixture::ComparePictureWithBoard();
     QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), std::uint64_t{0});
     // The moves are White's again.
-    game::TMoveList moves{};
-    std::int32_t count = 0;
-    game::FindMoves(1, Board, moves, count);
-    QCOMPARE(intrface::MoveCount, count);
+    QCOMPARE(intrface::MoveCount, appfixture::CountMoves(Board, 1));
 }
 
 // At the first processing of messages of the computer's turn the picture shows the person's
@@ -203,11 +176,10 @@ void TestMouse::releaseOnTargetMakesMoveAndComputerReplies() {
 void TestMouse::personsMoveShowsBeforeTheSearch() {
     std::optional<game::TBoard> shown;
     bool enabled = false;
-    appfixture::WhenReady([] { return thinking::Running(); },
-                          [&] {
-                              shown = boardimage::ReadBoard(appfixture::Picture());
-                              enabled = frmMain->imgBoard->isEnabled();
-                          });
+    appfixture::WhenThinking([&] {
+        shown = boardimage::ReadBoard(appfixture::Picture());
+        enabled = frmMain->imgBoard->isEnabled();
+    });
     Play(10, 14);
     QVERIFY(shown.has_value());
     game::TBoard expected = appfixture::StartPosition();
@@ -262,7 +234,7 @@ void TestMouse::everyButtonActsAlike() {
     QFETCH(Qt::MouseButton, button);
     preferences::BlackPlayer = 0;
     appfixture::Press(SquarePoint(11), button);
-    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), SetOf({14, 15}));
+    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), SquareSet({14, 15}));
     appfixture::Release(SquarePoint(15), button);
     QCOMPARE(Board[11], 0);
     QCOMPARE(Board[15], 1);
@@ -313,7 +285,7 @@ void TestMouse::computersContinuedCapture() {
     QCOMPARE(Board[5], -1);
     QCOMPARE(intrface::SideToMove, 1);
     QVERIFY(frmMain->imgBoard->isEnabled());
-    ComparePictureWithBoard();
+    appfixture::ComparePictureWithBoard();
 }
 
 void TestMouse::bothHumanNeverComputer() {
@@ -321,7 +293,7 @@ void TestMouse::bothHumanNeverComputer() {
     Play(10, 14);
     QCOMPARE(intrface::SideToMove, -1);
     QCOMPARE(CountPieces(Board, -1), 12);
-    QCOMPARE(Changed(Board, appfixture::StartPosition()).size(), 2);
+    QCOMPARE(CountChanged(Board, appfixture::StartPosition()), 2);
     Play(22, 18);
     QCOMPARE(Board[18], -1);
     QCOMPARE(intrface::SideToMove, 1);
@@ -333,16 +305,16 @@ void TestMouse::bothHumanNeverComputer() {
 void TestMouse::bothComputerOneTurnPerRelease() {
     appfixture::StartGame(1, 1);
     QCOMPARE(intrface::SideToMove, -1);
-    QCOMPARE(Changed(Board, appfixture::StartPosition()).size(), 2);
-    ComparePictureWithBoard();
+    QCOMPARE(CountChanged(Board, appfixture::StartPosition()), 2);
+    appfixture::ComparePictureWithBoard();
     for (int turn = 0; turn < 4; ++turn) {
         const game::TBoard before = Board;
         const std::int32_t side = intrface::SideToMove;
         appfixture::Press(QPoint(20, 20));
         appfixture::Release(QPoint(20, 20));
         QCOMPARE(intrface::SideToMove, -side);
-        QVERIFY(!Changed(Board, before).isEmpty());
-        ComparePictureWithBoard();
+        QVERIFY(CountChanged(Board, before) > 0);
+        appfixture::ComparePictureWithBoard();
     }
 }
 
@@ -357,7 +329,7 @@ void TestMouse::levelRaisedWhileSideToMove() {
     appfixture::Press(SquarePoint(17));
     appfixture::Release(SquarePoint(17));
     QCOMPARE(intrface::SideToMove, 1);
-    QCOMPARE(Changed(Board, before).size(), 2);
+    QCOMPARE(CountChanged(Board, before), 2);
 }
 
 // Both sides the computer, Black to move: a person's move for Black is accepted, and the

@@ -14,6 +14,9 @@
 #include "preferencesdialog.h"
 #include "thinking.h"
 
+using appfixture::ActivateMain;
+using appfixture::ComparePictureWithBoard;
+using appfixture::CountChanged;
 using appfixture::SquarePoint;
 using intrface::Board;
 using intrface::frmMain;
@@ -29,13 +32,8 @@ void At(TWhen when, std::function<void()> action) {
     if (when == TWhen::DuringSearch) {
         appfixture::DuringSearch(std::move(action));
     } else {
-        appfixture::WhenReady([] { return thinking::Running(); }, std::move(action));
+        appfixture::WhenThinking(std::move(action));
     }
-}
-
-void ActivateMain() {
-    frmMain->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frmMain));
 }
 
 // The release that hands the move to the computer: White steps 9-13.
@@ -43,22 +41,8 @@ void HandOverToBlack() {
     appfixture::Play(9, 13);
 }
 
-int Differences(const game::TBoard& a, const game::TBoard& b) {
-    int n = 0;
-    for (int s = 1; s <= 32; ++s)
-        n += a[s] != b[s] ? 1 : 0;
-    return n;
-}
-
-void CompareShownWithBoard() {
-    const std::optional<game::TBoard> shown = boardimage::ReadBoard(appfixture::Picture());
-    QVERIFY(shown.has_value());
-    QCOMPARE(*shown, Board);
-}
-
 }  // namespace
 
-Q_DECLARE_METATYPE(game::TBoard)
 Q_DECLARE_METATYPE(TWhen)
 Q_DECLARE_METATYPE(TInput)
 
@@ -141,17 +125,14 @@ void TestOpenPoints::newGameDuringComputersTurn() {
         QCOMPARE(Board, appfixture::StartPosition());
         QCOMPARE(intrface::SideToMove, 1);
     } else {
-        QCOMPARE(Differences(Board, appfixture::StartPosition()), 2);
+        QCOMPARE(CountChanged(Board, appfixture::StartPosition()), 2);
         QCOMPARE(intrface::SideToMove, -1);
         for (int s = 21; s <= 32; ++s)
             QCOMPARE(Board[s], -1);
     }
-    game::TMoveList moves{};
-    std::int32_t count = 0;
-    game::FindMoves(intrface::SideToMove, Board, moves, count);
-    QCOMPARE(intrface::MoveCount, count);
+    QCOMPARE(intrface::MoveCount, appfixture::CountMoves(Board, intrface::SideToMove));
     QCOMPARE(intrface::GameResult, 0);
-    CompareShownWithBoard();
+    ComparePictureWithBoard();
 }
 
 // New during the opening-move search of a new game: that search stops and NewGame runs again.
@@ -166,8 +147,8 @@ void TestOpenPoints::newGameDuringOpeningSearch() {
     QCOMPARE(requests, 1);
     QVERIFY(!thinking::Running());
     QCOMPARE(intrface::SideToMove, -1);
-    QCOMPARE(Differences(Board, appfixture::StartPosition()), 2);
-    CompareShownWithBoard();
+    QCOMPARE(CountChanged(Board, appfixture::StartPosition()), 2);
+    ComparePictureWithBoard();
 }
 
 void TestOpenPoints::mouseDuringTurnIgnored_data() {
@@ -211,9 +192,9 @@ void TestOpenPoints::mouseDuringTurnIgnored() {
     QCOMPARE(Board[10], 1);
     QCOMPARE(Board[14], 0);
     QCOMPARE(intrface::SideToMove, 1);
-    QCOMPARE(Differences(Board, appfixture::StartPosition()), 4);  // 9-13 and Black's reply
+    QCOMPARE(CountChanged(Board, appfixture::StartPosition()), 4);  // 9-13 and Black's reply
     QVERIFY(!intrface::MouseIsDown);
-    CompareShownWithBoard();
+    ComparePictureWithBoard();
 }
 
 // The board stays enabled while a new game's opening move is searched; presses are ignored.
@@ -232,7 +213,7 @@ void TestOpenPoints::mouseDuringOpeningSearchIgnored() {
     QVERIFY(enabled);
     QVERIFY(!down);
     QCOMPARE(intrface::SideToMove, -1);
-    QCOMPARE(Differences(Board, appfixture::StartPosition()), 2);
+    QCOMPARE(CountChanged(Board, appfixture::StartPosition()), 2);
 }
 
 void TestOpenPoints::movesListedAtNewGame_data() {
@@ -256,8 +237,7 @@ void TestOpenPoints::movesListedAtNewGame() {
     QCOMPARE(intrface::MoveCount, 7);
     appfixture::Press(SquarePoint(10));
     QCOMPARE(intrface::Selected.FromSq, 10);
-    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()),
-             (std::uint64_t{1} << 13) | (std::uint64_t{1} << 14));
+    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), appfixture::SquareSet({13, 14}));
     appfixture::Release(SquarePoint(14));
     QCOMPARE(Board[14], 1);
 }
@@ -281,11 +261,7 @@ void TestOpenPoints::exitDuringTurn() {
         if (input == TInput::CloseBox) frmMain->close();
     });
     bool asked = false;
-    appfixture::WhenReady([] { return appfixture::VisibleMessageBox() != nullptr; },
-                          [&] {
-                              asked = true;
-                              appfixture::VisibleMessageBox()->close();
-                          });
+    appfixture::CloseMessageBox(&asked);
     HandOverToBlack();
     QVERIFY(acted);
     QVERIFY(vcl::Terminated());
@@ -301,13 +277,9 @@ void TestOpenPoints::exitDuringTurn() {
 // Exit at the start of a turn whose move would end the game: no move, no question.
 void TestOpenPoints::exitBeforeWinningReply() {
     appfixture::SetPosition({{14, 1}, {18, -1}}, -1);
-    appfixture::WhenReady([] { return thinking::Running(); }, [] { frmMain->menuExit->trigger(); });
+    appfixture::WhenThinking([] { frmMain->menuExit->trigger(); });
     bool asked = false;
-    appfixture::WhenReady([] { return appfixture::VisibleMessageBox() != nullptr; },
-                          [&] {
-                              asked = true;
-                              appfixture::VisibleMessageBox()->close();
-                          });
+    appfixture::CloseMessageBox(&asked);
     appfixture::Press(SquarePoint(16));
     appfixture::Release(SquarePoint(16));
     QVERIFY(vcl::Terminated());
@@ -352,9 +324,9 @@ void TestOpenPoints::dialogPausesSearch() {
     QCOMPARE(pumpsBeforeClose, pumpsOpened);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(intrface::SideToMove, 1);
-    QCOMPARE(Differences(Board, appfixture::StartPosition()), 4);
+    QCOMPARE(CountChanged(Board, appfixture::StartPosition()), 4);
     QCOMPARE(preferences::BlackPlayer, kHard);
-    CompareShownWithBoard();
+    ComparePictureWithBoard();
 }
 
 // A depth-6 choice, slowed down to last a while, pumps the event loop regularly: at least

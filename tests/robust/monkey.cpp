@@ -191,8 +191,8 @@ void TMonkey::MainWindowEvent(TOrigin origin) {
         if (r < 25) return MoveTo(RandomPoint());
         if (r < 40) return QueueClick(RandomPoint(), RandomButton());
         if (r < 60) return NewGame();
-        if (r < 72) return OpenPreferences();
-        if (r < 84) return OpenAbout();
+        if (r < 72) return OpenDialog(intrface::frmMain->menuPreferences);
+        if (r < 84) return OpenDialog(intrface::frmMain->menuAbout);
         if (r < 86) return Exit();
         return LegalMoveClick();
     }
@@ -201,8 +201,8 @@ void TMonkey::MainWindowEvent(TOrigin origin) {
     if (r < 30) return Release(RandomPoint(), RandomButton());
     if (r < 36) return QueueClick(RandomPoint(), RandomButton());
     if (r == 36) return NewGame();
-    if (r == 37) return OpenPreferences();
-    if (r == 38) return OpenAbout();
+    if (r == 37) return OpenDialog(intrface::frmMain->menuPreferences);
+    if (r == 38) return OpenDialog(intrface::frmMain->menuAbout);
     if (r == 39 && Percent() < 20) return Exit();
     LegalMoveClick();
 }
@@ -407,20 +407,13 @@ void TMonkey::NewGame() {
     CheckNow();
 }
 
-void TMonkey::OpenPreferences() {
+// Options > Preferences... or Help > About...: returns once the dialog has closed.
+void TMonkey::OpenDialog(QAction* item) {
     ++sent_;
-    Log("Options > Preferences...");
+    Log(item == intrface::frmMain->menuPreferences ? "Options > Preferences..."
+                                                   : "Help > About...");
     ++dialogsRunning_;
-    intrface::frmMain->menuPreferences->trigger();
-    --dialogsRunning_;
-    CheckNow();
-}
-
-void TMonkey::OpenAbout() {
-    ++sent_;
-    Log("Help > About...");
-    ++dialogsRunning_;
-    intrface::frmMain->menuAbout->trigger();
+    item->trigger();
     --dialogsRunning_;
     CheckNow();
 }

@@ -15,6 +15,7 @@
 #include <random>
 #include <vector>
 
+class QAction;
 class QTimer;
 
 #include "observer.h"
@@ -72,8 +73,7 @@ private:
     void QueueClick(QPoint at, Qt::MouseButton button);
     void DeliverQueuedClick(QPoint at, Qt::MouseButton button);
     void NewGame();
-    void OpenPreferences();
-    void OpenAbout();
+    void OpenDialog(QAction* item);
     void Exit();
 
     int Percent() { return static_cast<int>(rng_() % 100); }

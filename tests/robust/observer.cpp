@@ -17,7 +17,6 @@ namespace {
 
 // A person's move and the computer's reply are at most two plain moves between two looks.
 constexpr int kMaxStepsBetweenLooks = 2;
-constexpr int kSquares = 32;
 
 QString Describe(const TPosition& p) {
     return QString::fromStdString(oracle::Describe(p.board, p.side));
@@ -120,10 +119,8 @@ QString TObserver::CheckQuestion(const TPosition& now) {
     const std::int32_t result = intrface::GameResult;
     if (result < 1 || result > 3) return "a question with GameResult " + QString::number(result);
     ++asked_[result];
-    game::TMoveList moves;
-    std::int32_t count = 0;
-    game::FindMoves(now.side, now.board, moves, count);
-    if (count != 0) return "the question is asked while moves remain: " + Describe(now);
+    if (appfixture::CountMoves(now.board, now.side) != 0)
+        return "the question is asked while moves remain: " + Describe(now);
     if (result != ResultOf(now.board)) return "GameResult disagrees with the board";
     if (box->windowTitle() != QStringLiteral("Game over") || box->text() != QuestionText(result))
         return "the question reads \"" + box->windowTitle() + "\" / \"" + box->text() + "\"";
@@ -146,16 +143,8 @@ QString TObserver::CheckIdle(const TPosition& now) {
 }
 
 QString TObserver::CheckPicture() const {
-    const std::optional<game::TBoard> shown =
-        boardimage::ReadBoard(intrface::frmMain->imgBoard->Picture());
-    if (!shown) return "the board picture cannot be read";
-    for (int sq = 1; sq <= kSquares; ++sq) {
-        if ((*shown)[sq] != intrface::Board[sq])
-            return "the picture shows " + QString::number((*shown)[sq]) + " on square " +
-                   QString::number(sq) + ", the board holds " +
-                   QString::number(intrface::Board[sq]);
-    }
-    return CheckHighlights();
+    const QString disagreement = appfixture::PictureDisagreement();
+    return disagreement.isEmpty() ? CheckHighlights() : disagreement;
 }
 
 // Highlights stand only while the mouse is down, on targets of current moves.

@@ -10,12 +10,6 @@ namespace {
 
 constexpr std::int64_t kEventsPerMode = 10000;
 
-std::int64_t EventsPerMode() {
-    bool ok = false;
-    const std::int64_t n = qEnvironmentVariableIntValue("QUINDLE_MONKEY_EVENTS", &ok);
-    return ok && n > 0 ? n : kEventsPerMode;
-}
-
 }  // namespace
 
 class TestMonkey : public QObject {
@@ -39,7 +33,9 @@ private slots:
         QFETCH(uint, seed);
         bool replay = false;
         const uint given = qEnvironmentVariableIntValue("QUINDLE_MONKEY_SEED", &replay);
-        robust::TMonkey monkey(replay ? given : seed, {white, black}, EventsPerMode());
+        const std::int64_t events =
+            appfixture::CountFromEnvironment("QUINDLE_MONKEY_EVENTS", kEventsPerMode);
+        robust::TMonkey monkey(replay ? given : seed, {white, black}, events);
         const QString failure = monkey.Run();
         qInfo().noquote() << monkey.EventsSent() << "events in" << monkey.Sessions() << "sessions,"
                           << monkey.QuestionsAsked() << "game-over questions";

@@ -12,12 +12,6 @@ constexpr std::int64_t kTurnLimit = 300;
 // Memory may grow while caches fill at the start; after that, by no more than this.
 constexpr std::int64_t kGrowthLimitKiB = 16 * 1024;
 
-std::int64_t GamesFromEnvironment(const char* name, std::int64_t fallback) {
-    bool ok = false;
-    const std::int64_t n = qEnvironmentVariableIntValue(name, &ok);
-    return ok && n > 0 ? n : fallback;
-}
-
 // The sanitizers' allocators hold freed memory back, so resident size says nothing there.
 constexpr bool kMemoryIsMeasurable =
 #ifdef QUINDLE_SANITIZED
@@ -36,9 +30,12 @@ private slots:
     void wholeGames_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<qint64>("games");
-        QTest::newRow("Easy") << 1 << qint64(GamesFromEnvironment("QUINDLE_SOAK_EASY_GAMES", 1000));
+        QTest::newRow("Easy") << 1
+                              << qint64(appfixture::CountFromEnvironment("QUINDLE_SOAK_EASY_GAMES",
+                                                                         1000));
         QTest::newRow("Normal") << 2
-                                << qint64(GamesFromEnvironment("QUINDLE_SOAK_NORMAL_GAMES", 50));
+                                << qint64(appfixture::CountFromEnvironment(
+                                       "QUINDLE_SOAK_NORMAL_GAMES", 50));
     }
 
     void wholeGames() {
