@@ -37,6 +37,45 @@ void EndTheGame(int ending) {
     }
 }
 
+// The question as it showed, and the window around it at that moment.
+struct TQuestionSeen {
+    int asked = 0;
+    QString text;
+    QString caption;
+    bool defaultIsNo = false;
+    bool question = false;
+    bool boardEnabled = true;
+    bool modeless = false;
+    std::optional<game::TBoard> board;
+};
+
+// Records every question that shows in `seen` and answers it No.
+void WatchAndAnswerNo(TQuestionSeen& seen) {
+    appfixture::WhenMessageBoxShows([&seen](QMessageBox* box) {
+        ++seen.asked;
+        seen.text = box->text();
+        seen.caption = box->windowTitle();
+        seen.defaultIsNo =
+            static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::No);
+        seen.question = box->icon() == QMessageBox::Question;
+        seen.boardEnabled = frmMain->imgBoard->isEnabled();
+        seen.modeless = box->parentWidget() == nullptr && box->windowModality() == Qt::NonModal &&
+                        QApplication::activeModalWidget() == nullptr;
+        seen.board = boardimage::ReadBoard(appfixture::Picture());
+        box->button(QMessageBox::No)->click();
+    });
+}
+
+// Game > New, by the menu or by F2 in the question box.
+void NewGameWhileAsked(QMessageBox* box, bool byKey) {
+    if (byKey) {
+        box->activateWindow();
+        if (QTest::qWaitForWindowActive(box)) QTest::keyClick(box, Qt::Key_F2);
+    } else {
+        frmMain->menuNew->trigger();
+    }
+}
+
 }  // namespace
 
 class TestGameOver : public QObject {
@@ -79,44 +118,25 @@ void TestGameOver::questionAskedOnce_data() {
 void TestGameOver::questionAskedOnce() {
     QFETCH(int, ending);
     QFETCH(QString, text);
-    int asked = 0;
-    QString shownText;
-    QString caption;
-    bool defaultIsNo = false;
-    bool question = false;
-    bool boardEnabled = true;
-    bool modeless = false;
-    std::optional<game::TBoard> shown;
-    appfixture::WhenMessageBoxShows([&](QMessageBox* box) {
-        ++asked;
-        shownText = box->text();
-        caption = box->windowTitle();
-        defaultIsNo =
-            static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::No);
-        question = box->icon() == QMessageBox::Question;
-        boardEnabled = frmMain->imgBoard->isEnabled();
-        modeless = box->parentWidget() == nullptr && box->windowModality() == Qt::NonModal &&
-                   QApplication::activeModalWidget() == nullptr;
-        shown = boardimage::ReadBoard(appfixture::Picture());
-        box->button(QMessageBox::No)->click();
-    });
+    TQuestionSeen seen;
+    WatchAndAnswerNo(seen);
     EndTheGame(ending);
-    QCOMPARE(asked, 1);
-    QCOMPARE(shownText, text);
-    QCOMPARE(caption, QString("Game over"));
-    QVERIFY(defaultIsNo);
-    QVERIFY(question);
-    QVERIFY(modeless);
-    QVERIFY(!boardEnabled);
+    QCOMPARE(seen.asked, 1);
+    QCOMPARE(seen.text, text);
+    QCOMPARE(seen.caption, QString("Game over"));
+    QVERIFY(seen.defaultIsNo);
+    QVERIFY(seen.question);
+    QVERIFY(seen.modeless);
+    QVERIFY(!seen.boardEnabled);
     QCOMPARE(intrface::GameResult, ending);
     QVERIFY(vcl::Terminated());
     QVERIFY(!frmMain->imgBoard->isEnabled());
     // The move that ended the game was on the board when the question came.
-    QVERIFY(shown.has_value());
+    QVERIFY(seen.board.has_value());
     for (int s = 1; s <= 32; ++s)
-        QCOMPARE((*shown)[s], Board[s]);
+        QCOMPARE((*seen.board)[s], Board[s]);
     QTest::qWait(20);
-    QCOMPARE(asked, 1);
+    QCOMPARE(seen.asked, 1);
 }
 
 void TestGameOver::yesStartsNewGame_data() {
@@ -166,12 +186,7 @@ void TestGameOver::newGameWhileQuestionOpen() {
     bool stillOpen = false;
     game::TBoard pressedOn{};
     appfixture::WhenMessageBoxShows([&](QMessageBox* box) {
-        if (byKey) {
-            box->activateWindow();
-            if (QTest::qWaitForWindowActive(box)) QTest::keyClick(box, Qt::Key_F2);
-        } else {
-            frmMain->menuNew->trigger();
-        }
+        NewGameWhileAsked(box, byKey);
         shownDuring = boardimage::ReadBoard(appfixture::Picture());
         enabledDuring = frmMain->imgBoard->isEnabled();
         appfixture::Play(10, 14);

@@ -20,6 +20,56 @@ namespace {
 
 enum class TEnd { Exit, F10, CloseBox, AnswerNo };
 
+constexpr int kLoopLimitMs = 20000;
+
+// Game > Exit, F10 or the main window's close box.
+void EndBy(TEnd how) {
+    if (how == TEnd::Exit) frmMain->menuExit->trigger();
+    if (how == TEnd::F10) QTest::keyClick(frmMain, Qt::Key_F10);
+    if (how == TEnd::CloseBox) frmMain->close();
+}
+
+// Once the loop runs: the person's jump 14x21 ends the game, and the question is answered No.
+void EndByAnswerNo(bool& acted) {
+    appfixture::WhenMessageBoxShows([&acted](QMessageBox* box) {
+        acted = true;
+        box->button(QMessageBox::No)->click();
+    });
+    appfixture::SetPosition({{14, 1}, {18, -1}}, 1);
+    QTimer::singleShot(0, [] { appfixture::Play(14, 21); });
+}
+
+// Arms the end for the loop about to run: `how` while waiting or during the computer's turn
+// after 9-13, a question being closed and recorded in `asked`; or the answer No.
+void ArmEnd(TEnd how, bool duringSearch, bool& acted, bool& asked) {
+    if (how == TEnd::AnswerNo) return EndByAnswerNo(acted);
+    appfixture::CloseMessageBox(&asked);
+    const auto end = [how, &acted] {
+        acted = true;
+        EndBy(how);
+    };
+    if (duringSearch) {
+        appfixture::DuringSearch(end);
+        QTimer::singleShot(0, [] { appfixture::Play(9, 13); });
+    } else {
+        QTimer::singleShot(0, end);
+    }
+}
+
+// Runs the program's event loop. A loop that fails to end by itself is ended after
+// kLoopLimitMs, and `forced` says so.
+int ExecGuarded(bool& forced) {
+    forced = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        forced = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(kLoopLimitMs);
+    return QApplication::exec();
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(TEnd)
@@ -63,39 +113,9 @@ void TestLifecycle::endsTheEventLoop() {
 
     bool acted = false;
     bool asked = false;
-    const auto end = [&] {
-        acted = true;
-        if (how == TEnd::Exit) frmMain->menuExit->trigger();
-        if (how == TEnd::F10) QTest::keyClick(frmMain, Qt::Key_F10);
-        if (how == TEnd::CloseBox) frmMain->close();
-    };
-    if (how == TEnd::AnswerNo) {
-        appfixture::WhenMessageBoxShows([&](QMessageBox* box) {
-            acted = true;
-            box->button(QMessageBox::No)->click();
-        });
-        appfixture::SetPosition({{14, 1}, {18, -1}}, 1);
-        QTimer::singleShot(0, [] { appfixture::Play(14, 21); });
-    } else {
-        appfixture::CloseMessageBox(&asked);
-        if (duringSearch) {
-            appfixture::DuringSearch(end);
-            QTimer::singleShot(0, [] { appfixture::Play(9, 13); });
-        } else {
-            QTimer::singleShot(0, end);
-        }
-    }
-    // A loop that failed to end is ended here, and the checks below then fail.
+    ArmEnd(how, duringSearch, acted, asked);
     bool forced = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [&] {
-        forced = true;
-        QCoreApplication::exit(1);
-    });
-    guard.start(20000);
-
-    const int code = QApplication::exec();
+    const int code = ExecGuarded(forced);
     QVERIFY(acted);
     QVERIFY(!forced);
     QCOMPARE(code, 0);

@@ -41,6 +41,56 @@ void HandOverToBlack() {
     appfixture::Play(9, 13);
 }
 
+// Game > New by the menu or by F2.
+void ChooseNew(TInput input) {
+    if (input == TInput::Key) {
+        QTest::keyClick(frmMain, Qt::Key_F2);
+    } else {
+        frmMain->menuNew->trigger();
+    }
+}
+
+// The board holds a new game: the start position with White to move or, with `opening`, the
+// start position after White's first move with Black to move.
+void CompareFreshGame(bool opening) {
+    if (!opening) {
+        QCOMPARE(Board, appfixture::StartPosition());
+        QCOMPARE(intrface::SideToMove, 1);
+        return;
+    }
+    QCOMPARE(CountChanged(Board, appfixture::StartPosition()), 2);
+    QCOMPARE(intrface::SideToMove, -1);
+    for (int s = 21; s <= 32; ++s)
+        QCOMPARE(Board[s], -1);
+}
+
+// What the board showed between the press and the release of a move.
+struct TPressSeen {
+    bool down;
+    std::uint64_t highlights;
+};
+
+// The move entered by mouse events, or by calling the handlers themselves, as input queued
+// before the board is disabled reaches them.
+TPressSeen EnterMove(bool direct, std::int32_t fromSquare, std::int32_t toSquare) {
+    const QPoint from = SquarePoint(fromSquare);
+    const QPoint to = SquarePoint(toSquare);
+    if (direct) {
+        frmMain->imgBoardMouseMove(frmMain->imgBoard, {}, from.x(), from.y());
+        frmMain->imgBoardMouseDown(frmMain->imgBoard, Qt::LeftButton, {}, from.x(), from.y());
+    } else {
+        appfixture::Move(from);
+        appfixture::Press(from);
+    }
+    const TPressSeen seen{intrface::MouseIsDown, boardimage::ReadHighlights(appfixture::Picture())};
+    if (direct) {
+        frmMain->imgBoardMouseUp(frmMain->imgBoard, Qt::LeftButton, {}, to.x(), to.y());
+    } else {
+        appfixture::Release(to);
+    }
+    return seen;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(TWhen)
@@ -107,13 +157,8 @@ void TestOpenPoints::newGameDuringComputersTurn() {
     At(when, [&] {
         acted = true;
         preferences::WhitePlayer = white;
-        for (int i = 0; i < times; ++i) {
-            if (input == TInput::Key) {
-                QTest::keyClick(frmMain, Qt::Key_F2);
-            } else {
-                frmMain->menuNew->trigger();
-            }
-        }
+        for (int i = 0; i < times; ++i)
+            ChooseNew(input);
         // Nothing is set up while the search unwinds.
         QCOMPARE(Board[13], 1);
     });
@@ -121,15 +166,7 @@ void TestOpenPoints::newGameDuringComputersTurn() {
     QVERIFY(acted);
     QVERIFY(!thinking::Running());
     QVERIFY(frmMain->imgBoard->isEnabled());
-    if (white == 0) {
-        QCOMPARE(Board, appfixture::StartPosition());
-        QCOMPARE(intrface::SideToMove, 1);
-    } else {
-        QCOMPARE(CountChanged(Board, appfixture::StartPosition()), 2);
-        QCOMPARE(intrface::SideToMove, -1);
-        for (int s = 21; s <= 32; ++s)
-            QCOMPARE(Board[s], -1);
-    }
+    CompareFreshGame(white != 0);
     QCOMPARE(intrface::MoveCount, appfixture::CountMoves(Board, intrface::SideToMove));
     QCOMPARE(intrface::GameResult, 0);
     ComparePictureWithBoard();
@@ -164,31 +201,16 @@ void TestOpenPoints::mouseDuringTurnIgnored() {
     QFETCH(TWhen, when);
     QFETCH(bool, direct);
     bool acted = false;
-    bool downDuring = true;
-    std::uint64_t highlightsDuring = 1;
+    TPressSeen during{true, 1};
     At(when, [&] {
         acted = true;
-        const QPoint from = SquarePoint(10);
-        const QPoint to = SquarePoint(14);
-        if (direct) {
-            frmMain->imgBoardMouseMove(frmMain->imgBoard, {}, from.x(), from.y());
-            frmMain->imgBoardMouseDown(frmMain->imgBoard, Qt::LeftButton, {}, from.x(), from.y());
-            downDuring = intrface::MouseIsDown;
-            highlightsDuring = boardimage::ReadHighlights(appfixture::Picture());
-            frmMain->imgBoardMouseUp(frmMain->imgBoard, Qt::LeftButton, {}, to.x(), to.y());
-        } else {
-            appfixture::Move(from);
-            appfixture::Press(from);
-            downDuring = intrface::MouseIsDown;
-            highlightsDuring = boardimage::ReadHighlights(appfixture::Picture());
-            appfixture::Release(to);
-        }
+        during = EnterMove(direct, 10, 14);
         QCOMPARE(Board[10], 1);
     });
     HandOverToBlack();
     QVERIFY(acted);
-    QVERIFY(!downDuring);
-    QCOMPARE(highlightsDuring, std::uint64_t{0});
+    QVERIFY(!during.down);
+    QCOMPARE(during.highlights, std::uint64_t{0});
     QCOMPARE(Board[10], 1);
     QCOMPARE(Board[14], 0);
     QCOMPARE(intrface::SideToMove, 1);
