@@ -11,6 +11,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINDLE_WERROR=ON \
 cmake --build build -j "$jobs"
 scripts/check-style.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
+scripts/check-build.sh
 
 # The engine, search and application tests again under ASan, UBSan and LSan (clang); any report
 # fails its test. Then a short run of each fuzz target from its committed corpus.
