@@ -1,6 +1,7 @@
-// Helpers shared by the application's Qt Test suites: the windows created as the program
-// creates them, positions put on the board, the mouse on squares, and answers given to
-// windows that a call is about to open.
+// Helpers shared by the application's Qt Test suites and the robustness tests: the windows
+// created as the program creates them, positions put on the board and compared, the mouse on
+// squares, the picture checked against the board, and actions armed for the windows and
+// searches that a call is about to open or start.
 #pragma once
 
 #include <QImage>
