@@ -22,6 +22,9 @@ std::int32_t GameResult = game::kNoResult;
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
     vcl::SetFixedFrame(this, vcl::TBorderIcons::SystemMenuAndMinimise);
+    // The window's cursor covers its client area, the board: the menu bar keeps the arrow
+    // whatever the board last set.
+    MainMenu->setCursor(Qt::ArrowCursor);
     ConnectEvents();
     frmMain = this;
     FormCreate(this);
@@ -85,12 +88,12 @@ void TfrmMain::menuExitClick(QObject*) {
 
 void TfrmMain::menuPreferencesClick(QObject*) {
     vcl::MoveOver(preferences::frmPreferences, frmMain);
-    preferences::frmPreferences->exec();
+    vcl::ShowModal(preferences::frmPreferences, frmMain);
 }
 
 void TfrmMain::menuAboutClick(QObject*) {
     vcl::MoveOver(about::frmAbout, frmMain);
-    about::frmAbout->exec();
+    vcl::ShowModal(about::frmAbout, frmMain);
 }
 
 // OnActivate: the board is drawn again when the window first takes the focus.

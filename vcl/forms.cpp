@@ -1,5 +1,6 @@
 #include "forms.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -46,6 +47,12 @@ void MoveOver(QWidget* dialog, const QWidget* owner) {
     const QRect d = OuterBounds(dialog);
     dialog->move((m.width() - d.width()) / 2 + m.left(), dialog->pos().y());
     dialog->move(dialog->pos().x(), (m.height() - d.height()) / 2 + m.top());
+}
+
+int ShowModal(QDialog* dialog, QWidget* owner) {
+    const int result = dialog->exec();
+    if (owner->isVisible() && !owner->isMinimized()) owner->activateWindow();
+    return result;
 }
 
 }  // namespace vcl

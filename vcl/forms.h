@@ -1,9 +1,11 @@
 // Window frames and positions: fixed-size borders with the title-bar icons the forms ask
-// for, centring on the desktop, and moving a dialog over another window by outer bounds.
+// for, centring on the desktop, moving a dialog over another window by outer bounds, and
+// showing a dialog modally.
 #pragma once
 
 #include <QRect>
 
+class QDialog;
 class QWidget;
 
 namespace vcl {
@@ -22,5 +24,10 @@ void CenterOnDesktop(QWidget* form);
 // Left := (owner width - dialog width) div 2 + owner left, then Top likewise, each as a move
 // of its own; not clamped to the screen.
 void MoveOver(QWidget* dialog, const QWidget* owner);
+
+// Shows the dialog modally and returns its result once it has closed, by whatever way. Then
+// `owner` has the keyboard again, with or without a window manager (without one, X would
+// leave the focus on the root window).
+int ShowModal(QDialog* dialog, QWidget* owner);
 
 }  // namespace vcl

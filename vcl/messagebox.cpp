@@ -1,6 +1,8 @@
 #include "messagebox.h"
 
+#include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 #include "application.h"
@@ -17,21 +19,47 @@ QMessageBox::Icon IconOf(unsigned flags) {
     return (flags & kIconMask) == MB_ICONQUESTION ? QMessageBox::Question : QMessageBox::NoIcon;
 }
 
+// A box without a Cancel button: Esc does nothing and a close request (the close box,
+// Alt+F4, WM_DELETE_WINDOW) leaves it open, so only its buttons answer it.
+class TQuestionBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override {
+        if (clickedButton() == nullptr) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+};
+
 }  // namespace
 
 int MessageBox(const QString& text, const QString& caption, unsigned flags) {
     if (Terminated() || (flags & kButtonsMask) != MB_YESNO) return IDNO;
-    QMessageBox box(IconOf(flags), caption, text, QMessageBox::Yes | QMessageBox::No);
+    TQuestionBox box(IconOf(flags), caption, text, QMessageBox::Yes | QMessageBox::No);
     box.setWindowModality(Qt::NonModal);
     box.setDefaultButton((flags & kDefaultMask) == MB_DEFBUTTON2 ? QMessageBox::No
                                                                  : QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
 
     QEventLoop loop;
     QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
     QObject::connect(&TerminationNotifier(), &TTerminationNotifier::Terminating, &loop,
                      &QEventLoop::quit);
     box.show();
+    // A window without an owner and without modality is not given the keyboard by Qt, nor
+    // by X when no window manager runs: the box asks for it, so that a key answers at once.
+    box.activateWindow();
     if (!Terminated()) loop.exec();
     const bool yes = box.clickedButton() == box.button(QMessageBox::Yes) && !Terminated();
     return yes ? IDYES : IDNO;

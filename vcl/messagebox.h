@@ -14,8 +14,9 @@ inline constexpr unsigned MB_DEFBUTTON2 = 0x00000100;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
-// Returns IDYES or IDNO. A box closed by its close box or Escape answers IDNO, and so does a
-// terminated application, which shows no box at all.
+// Returns IDYES or IDNO. The box takes the keyboard focus when it shows; Esc and a close
+// request leave it open, so only Yes and No answer it. A terminated application shows no box
+// and gets IDNO.
 int MessageBox(const QString& text, const QString& caption, unsigned flags);
 
 }  // namespace vcl

@@ -1,13 +1,43 @@
 #include "radiogroup.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace vcl {
 
+namespace {
+
+// +1 for Down and Right, -1 for Up and Left, 0 for any other key. Shift, Ctrl and Alt make
+// it another key; the keypad's arrows count as arrows.
+int ArrowStep(const QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return 0;
+    switch (key.key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            return 1;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            return -1;
+        default:
+            return 0;
+    }
+}
+
+// Whether the group's window has its focus, shown or not, on one of the group's items.
+bool HoldsFocus(const QWidget* group) {
+    const QWidget* focus = group->window()->focusWidget();
+    return focus != nullptr && focus != group && group->isAncestorOf(focus);
+}
+
+}  // namespace
+
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {
     buttons_.setExclusive(true);
+    // A tab stop, so that the window's tab order places the group with its items; the focus
+    // proxy, the selected item, takes the focus in its stead.
+    setFocusPolicy(Qt::TabFocus);
     new QVBoxLayout(this);
     connect(&buttons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) index_ = id;
@@ -16,6 +46,7 @@ TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {
 }
 
 void TRadioGroup::SetItems(const QStringList& items) {
+    setFocusProxy(nullptr);
     for (QAbstractButton* button : buttons_.buttons()) {
         buttons_.removeButton(button);
         delete button;
@@ -23,6 +54,7 @@ void TRadioGroup::SetItems(const QStringList& items) {
     items_ = items;
     for (int i = 0; i < items_.size(); ++i) {
         auto* button = new QRadioButton(items_[i], this);
+        button->installEventFilter(this);
         buttons_.addButton(button, i);
         layout()->addWidget(button);
     }
@@ -47,13 +79,41 @@ void TRadioGroup::SetItemIndex(int index) {
     UpdateTabStops();
 }
 
+// The selected item (the first while none is) is the group's one tab stop and its focus
+// proxy, which also makes the window's tab order take the items along with the group. Focus
+// inside the group follows the selection, so that a hidden window shows again with the focus
+// on the selected item.
 void TRadioGroup::UpdateTabStops() {
     const QList<QAbstractButton*> all = buttons_.buttons();
-    const bool anyChecked = buttons_.checkedButton() != nullptr;
-    for (QAbstractButton* button : all) {
-        const bool stop = button->isChecked() || (!anyChecked && button == all.value(0));
-        button->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    QAbstractButton* stop = buttons_.checkedButton();
+    if (stop == nullptr) stop = all.value(0);
+    for (QAbstractButton* button : all)
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    if (stop == nullptr) return;
+    const bool moveFocus = HoldsFocus(this) && window()->focusWidget() != stop;
+    setFocusProxy(stop);
+    if (moveFocus) stop->setFocus(Qt::OtherFocusReason);
+}
+
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (button != nullptr && event->type() == QEvent::KeyPress) {
+        const int step = ArrowStep(*static_cast<QKeyEvent*>(event));
+        if (step != 0) {
+            SelectBy(button, step);
+            return true;
+        }
     }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+// Focuses and clicks the item `step` places after `from`, counting round the ends.
+void TRadioGroup::SelectBy(QAbstractButton* from, int step) {
+    const int count = static_cast<int>(buttons_.buttons().size());
+    const int next = ((buttons_.id(from) + step) % count + count) % count;
+    QAbstractButton* target = buttons_.button(next);
+    target->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    target->click();
 }
 
 }  // namespace vcl

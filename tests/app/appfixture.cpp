@@ -215,7 +215,7 @@ void CloseMessageBox(bool* shown) {
     *shown = false;
     WhenMessageBoxShows([shown](QMessageBox* box) {
         *shown = true;
-        box->close();
+        box->button(QMessageBox::No)->click();
     });
 }
 

@@ -93,8 +93,8 @@ void WhenMessageBoxShows(std::function<void(QMessageBox*)> action);
 void AnswerMessageBox(QMessageBox::StandardButton button, bool* shown = nullptr,
                       QString* text = nullptr);
 
-// Closes a message box by its close box as soon as one shows, and records that it showed:
-// for calls that must show none.
+// Answers No to a message box as soon as one shows (its close box leaves it open), and
+// records that it showed: for calls that must show none.
 void CloseMessageBox(bool* shown);
 
 // A count from the environment variable `name`, or `fallback` when it is unset or not a

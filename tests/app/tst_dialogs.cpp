@@ -1,9 +1,13 @@
-// The windows as designed, the Preferences dialog's OK, Cancel and close box, the About
-// dialog's keys, dialogs centred over the main window, F2 and F10, and the board drawn again
+// The windows as designed, the Preferences dialog's OK, Cancel and close box, its focus, tab
+// order and arrow keys, the About dialog's keys, the keyboard back on the main window when a
+// dialog closes, dialogs centred over the main window, F2 and F10, and the board drawn again
 // on the main window's first activation.
 #include <QApplication>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 
 #include "about.h"
 #include "appfixture.h"
@@ -22,6 +26,7 @@ using preferences::frmPreferences;
 namespace {
 
 enum class TClose { OkClick, OkEnter, CancelClick, CancelEscape, CancelEnter, CloseBox };
+enum class TLeave { OkClicked, EnterOnBlack, EscapeAfterDownOnWhite, CloseBoxFromCancel };
 
 QRadioButton* Item(vcl::TRadioGroup* group, int index) {
     return group->findChildren<QRadioButton*>().value(index);
@@ -43,6 +48,31 @@ void WhileOpen(QDialog* dialog, std::function<void()> inside,
     QVERIFY(!dialog->isVisible());
 }
 
+// A key pressed as a person presses it: to the widget that has the keyboard focus.
+void PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) target = QApplication::activeWindow();
+    QVERIFY(target != nullptr);
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+// The Preferences dialog from the menu, with `inside` run once it has the keyboard.
+void WhilePreferencesActive(std::function<void()> inside) {
+    WhileOpen(
+        frmPreferences,
+        [&] {
+            if (QTest::qWaitForWindowActive(frmPreferences)) inside();
+        },
+        &intrface::TfrmMain::menuPreferencesClick);
+}
+
+// The widget that has the focus when the Preferences dialog opens.
+QWidget* FocusOnOpening() {
+    QWidget* focus = nullptr;
+    WhilePreferencesActive([&] { focus = QApplication::focusWidget(); });
+    return focus;
+}
+
 }  // namespace
 
 class TestDialogs : public QObject {
@@ -52,13 +82,19 @@ private slots:
     void init();
     void cleanup();
     void firstActivationDrawsTheBoard();
+    void preferencesFirstOpening();
     void startUpOrderAndDefaults();
     void mainWindowAsDesigned();
     void menuAsDesigned_data();
     void menuAsDesigned();
     void preferencesLayout_data();
     void preferencesLayout();
+    void preferencesTabOrder_data();
     void preferencesTabOrder();
+    void preferencesLaterOpenings_data();
+    void preferencesLaterOpenings();
+    void radioGroupArrows_data();
+    void radioGroupArrows();
     void preferencesClosing_data();
     void preferencesClosing();
     void closeBoxChoiceAppliedByLaterOk();
@@ -99,6 +135,36 @@ void TestDialogs::firstActivationDrawsTheBoard() {
         frmAbout, [] { frmAbout->btnOK->click(); }, &intrface::TfrmMain::menuAboutClick);
     ActivateMain();
     QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), appfixture::SquareSet({14}));
+}
+
+// Runs before any other test opens the dialog: the focus starts on White's group, so Down
+// selects "Computer - Easy" and Enter presses OK, the default button. Then the keyboard is
+// the main window's again: F2 starts a game with White's opening move.
+void TestDialogs::preferencesFirstOpening() {
+    QWidget* first = nullptr;
+    bool whiteHasFocus = false;
+    QWidget* afterDown = nullptr;
+    int shownAfterDown = -1;
+    WhilePreferencesActive([&] {
+        first = QApplication::focusWidget();
+        whiteHasFocus = frmPreferences->rdgrpWhite->hasFocus();
+        PressKey(Qt::Key_Down);
+        afterDown = QApplication::focusWidget();
+        shownAfterDown = frmPreferences->rdgrpWhite->ItemIndex();
+        PressKey(Qt::Key_Return);
+    });
+    QCOMPARE(first, Item(frmPreferences->rdgrpWhite, 0));
+    QVERIFY(whiteHasFocus);
+    QCOMPARE(afterDown, Item(frmPreferences->rdgrpWhite, 1));
+    QCOMPARE(shownAfterDown, 1);
+    QCOMPARE(preferences::WhitePlayer, 1);
+    QCOMPARE(preferences::BlackPlayer, 2);
+    QVERIFY(QTest::qWaitForWindowActive(frmMain));
+    PressKey(Qt::Key_F2);
+    QCOMPARE(intrface::SideToMove, -1);
+    QVERIFY(intrface::Board != appfixture::StartPosition());
+    // Shown again, the dialog has the focus where it was when it closed.
+    QCOMPARE(FocusOnOpening(), Item(frmPreferences->rdgrpWhite, 1));
 }
 
 void TestDialogs::init() {
@@ -217,8 +283,16 @@ void TestDialogs::preferencesLayout() {
     QVERIFY(!frmPreferences->btnCancel->isDefault());
 }
 
-// Tab goes White's selected item, Black's selected item, OK, Cancel and round again.
+void TestDialogs::preferencesTabOrder_data() {
+    QTest::addColumn<bool>("backward");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("Shift+Tab") << true;
+}
+
+// Tab goes White's selected item, Black's selected item, OK, Cancel and round again;
+// Shift+Tab the other way round.
 void TestDialogs::preferencesTabOrder() {
+    QFETCH(bool, backward);
     QList<QWidget*> visited;
     WhileOpen(
         frmPreferences,
@@ -228,14 +302,112 @@ void TestDialogs::preferencesTabOrder() {
             Item(frmPreferences->rdgrpWhite, 0)->setFocus();
             for (int i = 0; i < 5; ++i) {
                 visited << QApplication::focusWidget();
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                                backward ? Qt::ShiftModifier : Qt::NoModifier);
             }
         },
         &intrface::TfrmMain::menuPreferencesClick);
-    const QList<QWidget*> expected = {
-        Item(frmPreferences->rdgrpWhite, 0), Item(frmPreferences->rdgrpBlack, 2),
-        frmPreferences->btnOK, frmPreferences->btnCancel, Item(frmPreferences->rdgrpWhite, 0)};
+    QList<QWidget*> expected = {Item(frmPreferences->rdgrpWhite, 0),
+                                Item(frmPreferences->rdgrpBlack, 2), frmPreferences->btnOK,
+                                frmPreferences->btnCancel, Item(frmPreferences->rdgrpWhite, 0)};
+    if (backward) std::reverse(expected.begin(), expected.end());
     QCOMPARE(visited, expected);
+}
+
+void TestDialogs::preferencesLaterOpenings_data() {
+    QTest::addColumn<TLeave>("how");
+    QTest::addColumn<QString>("focused");  // on opening again: a button, or a group's item
+    QTest::addColumn<int>("item");
+    QTest::newRow("OK clicked: OK") << TLeave::OkClicked << "btnOK" << -1;
+    QTest::newRow("Enter on Black's group: Black's item")
+        << TLeave::EnterOnBlack << "rdgrpBlack" << 2;
+    QTest::newRow("Esc after Down on White: White's item put back")
+        << TLeave::EscapeAfterDownOnWhite << "rdgrpWhite" << 0;
+    QTest::newRow("close box from Cancel: Cancel")
+        << TLeave::CloseBoxFromCancel << "btnCancel" << -1;
+}
+
+// The dialog is only hidden: it shows again with the focus on the control that had it.
+void TestDialogs::preferencesLaterOpenings() {
+    QFETCH(TLeave, how);
+    QFETCH(QString, focused);
+    QFETCH(int, item);
+    WhilePreferencesActive([&] {
+        frmPreferences->rdgrpWhite->setFocus();
+        switch (how) {
+            case TLeave::OkClicked:
+                QTest::mouseClick(frmPreferences->btnOK, Qt::LeftButton);
+                break;
+            case TLeave::EnterOnBlack:
+                PressKey(Qt::Key_Tab);
+                PressKey(Qt::Key_Return);
+                break;
+            case TLeave::EscapeAfterDownOnWhite:
+                PressKey(Qt::Key_Down);
+                PressKey(Qt::Key_Escape);
+                break;
+            case TLeave::CloseBoxFromCancel:
+                for (int i = 0; i < 3; ++i)
+                    PressKey(Qt::Key_Tab);
+                frmPreferences->close();
+                break;
+        }
+    });
+    auto* control = frmPreferences->findChild<QWidget*>(focused);
+    QVERIFY(control != nullptr);
+    if (item >= 0) control = Item(static_cast<vcl::TRadioGroup*>(control), item);
+    QCOMPARE(FocusOnOpening(), control);
+}
+
+void TestDialogs::radioGroupArrows_data() {
+    QTest::addColumn<bool>("black");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    const struct {
+        const char* name;
+        int key;
+        int step;
+    } keys[] = {{"Down", Qt::Key_Down, 1},
+                {"Right", Qt::Key_Right, 1},
+                {"Up", Qt::Key_Up, -1},
+                {"Left", Qt::Key_Left, -1}};
+    for (const auto& k : keys) {
+        for (int from = 0; from < 4; ++from) {
+            const int to = (from + k.step + 4) % 4;
+            QTest::addRow("White %d, %s: %d", from, k.name, to) << false << from << k.key << to;
+        }
+    }
+    QTest::newRow("Black 2, Down: 3") << true << 2 << int(Qt::Key_Down) << 3;
+    QTest::newRow("Black 3, Down wraps: 0") << true << 3 << int(Qt::Key_Down) << 0;
+    QTest::newRow("Black 0, Left wraps: 3") << true << 0 << int(Qt::Key_Left) << 3;
+}
+
+// An arrow selects the next or previous item of the focused group, round the ends; the
+// focus goes with the selection, the other group and the levels stay as they were.
+void TestDialogs::radioGroupArrows() {
+    QFETCH(bool, black);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    vcl::TRadioGroup* group = black ? frmPreferences->rdgrpBlack : frmPreferences->rdgrpWhite;
+    vcl::TRadioGroup* other = black ? frmPreferences->rdgrpWhite : frmPreferences->rdgrpBlack;
+    const int otherShown = other->ItemIndex();
+    group->SetItemIndex(from);
+    int shown = -1;
+    QWidget* focus = nullptr;
+    WhilePreferencesActive([&] {
+        group->setFocus();
+        PressKey(key);
+        shown = group->ItemIndex();
+        focus = QApplication::focusWidget();
+        frmPreferences->btnCancel->click();
+    });
+    QCOMPARE(shown, to);
+    QCOMPARE(focus, Item(group, to));
+    QCOMPARE(other->ItemIndex(), otherShown);
+    QCOMPARE(preferences::WhitePlayer, 0);
+    QCOMPARE(preferences::BlackPlayer, 2);
 }
 
 void TestDialogs::preferencesClosing_data() {
@@ -298,6 +470,8 @@ void TestDialogs::preferencesClosing() {
             }
         },
         &intrface::TfrmMain::menuPreferencesClick);
+    // The keyboard is the main window's again, whichever way the dialog closed.
+    QVERIFY(QTest::qWaitForWindowActive(frmMain));
     QCOMPARE(openedWhite, 0);
     QCOMPARE(openedBlack, 2);
     QCOMPARE(preferences::WhitePlayer, levelWhite);
@@ -359,6 +533,7 @@ void TestDialogs::aboutDialog() {
         },
         &intrface::TfrmMain::menuAboutClick);
     QCOMPARE(open, !closes);
+    QVERIFY(QTest::qWaitForWindowActive(frmMain));
 }
 
 void TestDialogs::aboutLabelsCentred() {

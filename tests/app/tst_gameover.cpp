@@ -1,7 +1,9 @@
 // The game-over question: its text and buttons, asked once in the release that ends the
-// game, Yes starting a new game, No ending the application, and the menu while it is open.
+// game, the keyboard on it when it shows, Esc and close requests leaving it open, Yes
+// starting a new game, No ending the application, and the menu while it is open.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -16,6 +18,8 @@ using intrface::Board;
 using intrface::frmMain;
 
 namespace {
+
+enum class TAnswer { ClickYes, ClickNo, KeyY, KeyN, Return, Space };
 
 // Sets up a position whose next release ends the game, and makes that release.
 void EndTheGame(int ending) {
@@ -86,6 +90,8 @@ private slots:
     void cleanup();
     void questionAskedOnce_data();
     void questionAskedOnce();
+    void onlyYesAndNoAnswer_data();
+    void onlyYesAndNoAnswer();
     void yesStartsNewGame_data();
     void yesStartsNewGame();
     void newGameWhileQuestionOpen_data();
@@ -137,6 +143,75 @@ void TestGameOver::questionAskedOnce() {
         QCOMPARE((*seen.board)[s], Board[s]);
     QTest::qWait(20);
     QCOMPARE(seen.asked, 1);
+}
+
+void TestGameOver::onlyYesAndNoAnswer_data() {
+    QTest::addColumn<TAnswer>("answer");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes clicked") << TAnswer::ClickYes << true;
+    QTest::newRow("No clicked") << TAnswer::ClickNo << false;
+    QTest::newRow("Y") << TAnswer::KeyY << true;
+    QTest::newRow("N") << TAnswer::KeyN << false;
+    QTest::newRow("Enter presses No, the default button") << TAnswer::Return << false;
+    QTest::newRow("Space presses No, the focused button") << TAnswer::Space << false;
+}
+
+// The box has the keyboard when it shows, on No. Esc and a close request (what the close box
+// and Alt+F4 send) leave it open; its buttons and their keys answer it.
+void TestGameOver::onlyYesAndNoAnswer() {
+    QFETCH(TAnswer, answer);
+    QFETCH(bool, yes);
+    bool active = false;
+    bool onNo = false;
+    bool openAfterEscape = false;
+    bool openAfterClose = false;
+    appfixture::WhenReady(
+        [] { return appfixture::VisibleMessageBox() != nullptr; },
+        [&] {
+            QMessageBox* box = appfixture::VisibleMessageBox();
+            QAbstractButton* no = box->button(QMessageBox::No);
+            active = QTest::qWaitForWindowActive(box);
+            onNo = QApplication::focusWidget() == no;
+            QWidget* keys =
+                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : box;
+            QTest::keyClick(keys, Qt::Key_Escape);
+            openAfterEscape = box->isVisible() && !vcl::Terminated();
+            QCloseEvent close;
+            QCoreApplication::sendEvent(box->windowHandle(), &close);
+            openAfterClose = box->isVisible() && !vcl::Terminated();
+            switch (answer) {
+                case TAnswer::ClickYes:
+                    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+                    break;
+                case TAnswer::ClickNo:
+                    QTest::mouseClick(no, Qt::LeftButton);
+                    break;
+                case TAnswer::KeyY:
+                    QTest::keyClick(keys, Qt::Key_Y);
+                    break;
+                case TAnswer::KeyN:
+                    QTest::keyClick(keys, Qt::Key_N);
+                    break;
+                case TAnswer::Return:
+                    QTest::keyClick(keys, Qt::Key_Return);
+                    break;
+                case TAnswer::Space:
+                    QTest::keyClick(keys, Qt::Key_Space);
+                    break;
+            }
+            // Y and N click their button after a short animation. A failed answer still lets
+            // the test go on.
+            if (!QTest::qWaitFor([box] { return !box->isVisible(); })) no->click();
+        });
+    EndTheGame(1);
+    QVERIFY(active);
+    QVERIFY(onNo);
+    QVERIFY(openAfterEscape);
+    QVERIFY(openAfterClose);
+    QCOMPARE(vcl::Terminated(), !yes);
+    QCOMPARE(intrface::GameResult, yes ? 0 : 1);
+    QCOMPARE(frmMain->imgBoard->isEnabled(), yes);
+    QVERIFY(appfixture::VisibleMessageBox() == nullptr);
 }
 
 void TestGameOver::yesStartsNewGame_data() {

@@ -153,6 +153,9 @@ void TestMouse::cursorShowsMovableSquares() {
     appfixture::Move(point);
     QCOMPARE(frmMain->cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
     QVERIFY(!frmMain->imgBoard->testAttribute(Qt::WA_SetCursor));
+    // The window's cursor stops at the menu bar, which shows the arrow whatever the board set.
+    QVERIFY(frmMain->MainMenu->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(frmMain->MainMenu->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestMouse::releaseOnTargetMakesMoveAndComputerReplies() {
