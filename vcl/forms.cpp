@@ -40,13 +40,21 @@ void CenterOnDesktop(QWidget* form) {
 }
 
 void MoveOver(QWidget* dialog, const QWidget* owner) {
-    // The native window knows its frame: without it a dialog never shown yet would be
-    // measured by its client size.
     dialog->winId();
     const QRect m = OuterBounds(owner);
-    const QRect d = OuterBounds(dialog);
-    dialog->move((m.width() - d.width()) / 2 + m.left(), dialog->pos().y());
-    dialog->move(dialog->pos().x(), (m.height() - d.height()) / 2 + m.top());
+    QRect d = OuterBounds(dialog);
+    // A window manager frames a dialog only when it first shows: until then the dialog is
+    // measured with its owner's frame, and a move places its client area.
+    QPoint client(0, 0);
+    if (d == dialog->geometry()) {
+        const QRect inner = owner->geometry();
+        const QMargins frame(inner.left() - m.left(), inner.top() - m.top(),
+                             m.right() - inner.right(), m.bottom() - inner.bottom());
+        d = d.marginsAdded(frame);
+        client = QPoint(frame.left(), frame.top());
+    }
+    dialog->move((m.width() - d.width()) / 2 + m.left() + client.x(), dialog->pos().y());
+    dialog->move(dialog->pos().x(), (m.height() - d.height()) / 2 + m.top() + client.y());
 }
 
 int ShowModal(QDialog* dialog, QWidget* owner) {
