@@ -1,9 +1,11 @@
 #include "messagebox.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "application.h"
 
@@ -56,12 +58,20 @@ int MessageBox(const QString& text, const QString& caption, unsigned flags) {
     QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
     QObject::connect(&TerminationNotifier(), &TTerminationNotifier::Terminating, &loop,
                      &QEventLoop::quit);
+    const QPointer<QWidget> previous = QApplication::activeWindow();
     box.show();
     // A window without an owner and without modality is not given the keyboard by Qt, nor
     // by X when no window manager runs: the box asks for it, so that a key answers at once.
     box.activateWindow();
     if (!Terminated()) loop.exec();
     const bool yes = box.clickedButton() == box.button(QMessageBox::Yes) && !Terminated();
+    // Unless another window of the program has taken it meanwhile, the keyboard goes back to
+    // the window that had it before, as a window manager would give it back; without one, X
+    // would leave it on the root window.
+    const QWidget* now = QApplication::activeWindow();
+    if ((now == nullptr || now == &box) && previous != nullptr && previous->isVisible() &&
+        !Terminated())
+        previous->activateWindow();
     return yes ? IDYES : IDNO;
 }
 
