@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev
     clang libclang-rt-14-dev clang-format-14 clang-tidy-14
     xvfb xdotool x11-utils imagemagick fonts-dejavu-core
+    openbox pkgconf libx11-dev libxfixes-dev
 )
 
 missing=()

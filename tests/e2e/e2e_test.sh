@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Plays the built program in a real X server as a person would: presses, releases and keys
-# through xdotool, and screenshots whose pixels tell the position on the board.
+# through xdotool, and screenshots whose pixels tell the position on the board. Most of it
+# runs under a window manager (Openbox), as people run the program; the end runs without
+# one, where only the program itself can give its windows the keyboard.
 #
-#   e2e_test.sh QUINDLE READ_BOARD OUTDIR
+#   e2e_test.sh QUINDLE READ_BOARD XPROBE OUTDIR
 #
-# QUINDLE: the program; READ_BOARD: the screenshot reader (read_board.cpp); OUTDIR: where
-# screenshots and logs are kept (emptied first).
+# QUINDLE: the program; READ_BOARD: the screenshot reader (read_board.cpp); XPROBE: the X
+# client that reads the cursor and the focus and sends close requests (xprobe.c); OUTDIR:
+# where screenshots and logs are kept (emptied first).
 set -euo pipefail
 
-if [[ $# -ne 3 ]]; then
-    echo "usage: $0 QUINDLE READ_BOARD OUTDIR" >&2
+if [[ $# -ne 4 ]]; then
+    echo "usage: $0 QUINDLE READ_BOARD XPROBE OUTDIR" >&2
     exit 2
 fi
-readonly quindle=$1 reader=$2 out=$3
+readonly quindle=$1 reader=$2 xprobe=$3 out=$4
 
 readonly kTitle="Quindle v0.2b"
 readonly kStart="wwwwwwwwwwww........bbbbbbbbbbbb"
@@ -24,10 +27,15 @@ readonly kScreen=1280x1024x24
 # area; the centres of the items' radio buttons, measured from its picture, 22 pixels apart
 # from 36 pixels below a group's top, 19 pixels right of its left edge.
 readonly kWhiteGroupX=17 kBlackGroupX=185 kGroupY=32 kOkCentreX=113 kOkCentreY=188
+readonly kCancelCentreX=241 kPreferencesSize=356x210
 readonly kItemX=19 kItemY=36 kItemStep=22
 readonly kLevels=4 kDotBrightness=128   # four items; a checked one has a dark dot (red < 128)
 readonly kGameMenuX=20 kHelpMenuX=125   # the menu bar's "Game" and "Help" from its left
 readonly kAboutOkCentreX=129 kAboutOkCentreY=68
+# The "Game over" box: the Yes button's centre from the client area's bottom-right corner,
+# and the close button of Openbox's default theme from the top-right corner of the client
+# area (the title bar is 20 pixels high).
+readonly kYesFromRight=137 kYesFromBottom=25 kCloseBoxFromRight=11 kCloseBoxAbove=11
 
 fail() {
     echo "FAIL: $*" >&2
@@ -40,19 +48,22 @@ step() { echo "--- $*"; }
 start_clock() { deadline=$((${EPOCHREALTIME/./} + kWait * 1000000)); }
 in_time() { ((${EPOCHREALTIME/./} < deadline)); }
 
-for tool in Xvfb xdotool xwininfo import; do
+for tool in Xvfb openbox xdotool xwininfo xprop import; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
 done
 [[ -x $quindle ]] || fail "no program at $quindle"
 [[ -x $reader ]] || fail "no screenshot reader at $reader"
+[[ -x $xprobe ]] || fail "no X probe at $xprobe"
 
 rm -rf "$out"
 mkdir -p "$out"
 
 xvfb_pid=
+wm_pid=
 app_pid=
 cleanup() {
     [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
+    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
     return 0
@@ -75,6 +86,29 @@ start_x() {
     DISPLAY=":$(head -n 1 "$out/display")"
     export DISPLAY
     echo "X display $DISPLAY"
+}
+
+# Starts Openbox and waits until it manages the screen (it names its check window on the
+# root window then).
+start_wm() {
+    openbox --sm-disable </dev/null >"$out/openbox.log" 2>&1 &
+    wm_pid=$!
+    start_clock
+    while in_time; do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended at start-up: $(cat "$out/openbox.log")"
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
+        fail "openbox does not manage the screen after ${kWait} s"
+    echo "window manager: openbox"
+}
+
+stop_wm() {
+    kill "$wm_pid"
+    wait "$wm_pid" 2>/dev/null || true
+    wm_pid=
+    echo "window manager stopped"
 }
 
 # Prints the ids of the visible windows named exactly $1 (search --name is a substring
@@ -123,11 +157,24 @@ window_geometry() {
         END { print x, y, w, h }')
 }
 
-focus() { xdotool windowfocus --sync "$1"; }
+# Waits until window $1 has the keyboard focus; $2 tells when.
+expect_focus() {
+    local now
+    start_clock
+    while in_time; do
+        now=$("$xprobe" focus)
+        [[ $now == "$1" ]] && return
+        sleep 0.05
+    done
+    fail "$2: the keyboard focus is on ${now:-nothing} ($(window_name "$now")), not on $1"
+}
+
+window_name() { xdotool getwindowname "$1" 2>/dev/null || echo "no window"; }
 
 # ---------------------------------------------------------------- the program
 
-# Starts quindle and finds its main window; sets main, board_x, board_y.
+# Starts quindle and finds its main window, which takes the keyboard by itself; sets main,
+# board_x, board_y.
 launch() {
     step "start quindle ($1)"
     env -u QT_QPA_PLATFORM "$quindle" </dev/null >"$out/quindle-$1.log" 2>&1 &
@@ -140,7 +187,7 @@ launch() {
     [[ $win_h -gt $kBoard ]] || fail "the main window is $win_h pixels high: no room for a menu bar"
     board_x=$win_x
     board_y=$((win_y + win_h - kBoard))
-    focus "$main"
+    expect_focus "$main" "after start-up"
 }
 
 # Waits until quindle has ended by itself and checks its exit status.
@@ -338,7 +385,36 @@ set_players() {
         fail "Preferences shows the levels $(shown_levels) after clicks on $3 and $4"
     click_at "$((dialog_x + kOkCentreX))" "$((dialog_y + kOkCentreY))"
     wait_window_gone "Preferences"
-    focus "$main"
+    expect_focus "$main" "after a click on OK in Preferences"
+}
+
+# Waits for the Preferences dialog, which must open centred over the main window, with the
+# keyboard, showing levels $1 (White and Black, as "0 2"); sets $dialog.
+expect_preferences() {
+    wait_window "Preferences"
+    dialog=$found
+    expect_centred "$dialog" Preferences
+    expect_focus "$dialog" "when Preferences opened"
+    expect_levels "$1" "when Preferences opened"
+}
+
+# Waits until the dialog shows levels $1; $2 tells when.
+expect_levels() {
+    local shown
+    start_clock
+    while in_time; do
+        shown=$(shown_levels)
+        [[ $shown == "$1" ]] && return
+        sleep 0.05
+    done
+    import -window root "$out/preferences-failed.png"
+    fail "$2: Preferences shows the levels $shown, not $1"
+}
+
+# Presses key $1 in the Preferences dialog and waits until it shows levels $2.
+key_shows() {
+    xdotool key "$1"
+    expect_levels "$2" "after $1"
 }
 
 # Checks that dialog $1 (named $2) lies centred over the main window by the outer bounds (with
@@ -367,15 +443,31 @@ item_x() { echo "$((dialog_x + $1 + kItemX))"; }
 item_y() { echo "$((dialog_y + kGroupY + kItemY + kItemStep * $1))"; }
 
 # The items checked in the White and the Black group, told by the dark dot in the middle of
-# a checked radio button: an index, "none" or "several" each.
-shown_levels() { echo "$(checked_item "$kWhiteGroupX") $(checked_item "$kBlackGroupX")"; }
+# a checked radio button: an index, "none" or "several" each; from one screenshot.
+shown_levels() {
+    local group i points=() reds
+    for group in "$kWhiteGroupX" "$kBlackGroupX"; do
+        for ((i = 0; i < kLevels; i++)); do
+            points+=("$((group + kItemX)),$((kGroupY + kItemY + kItemStep * i))")
+        done
+    done
+    # One line per pixel, "x,y: (red,green,blue) ..."; the red parts of the points wanted.
+    reds=$(import -window root -crop "$kPreferencesSize+$dialog_x+$dialog_y" +repage \
+        -depth 8 txt:- | awk -v points="${points[*]}" '
+        BEGIN { n = split(points, p, " "); for (i = 1; i <= n; i++) wanted[p[i]] = i }
+        { at = $1; sub(":", "", at) }
+        at in wanted { split($2, rgb, /[(,)]/); red[wanted[at]] = rgb[2] }
+        END { for (i = 1; i <= n; i++) printf "%s ", (i in red) ? red[i] : 255 }')
+    read -ra reds <<<"$reds"
+    echo "$(checked_of "${reds[@]:0:kLevels}") $(checked_of "${reds[@]:kLevels:kLevels}")"
+}
 
-checked_item() {
-    local i colour checked=()
-    for ((i = 0; i < kLevels; i++)); do
-        colour=$(import -window root -crop "1x1+$(item_x "$1")+$(item_y "$i")" -depth 8 txt:- |
-            grep -o '#[0-9A-F]\{6\}')
-        ((16#${colour:1:2} < kDotBrightness)) && checked+=("$i")
+# The index of the one dark value among the arguments, "none" or "several".
+checked_of() {
+    local i=0 red checked=()
+    for red in "$@"; do
+        ((red < kDotBrightness)) && checked+=("$i")
+        i=$((i + 1))
     done
     case ${#checked[@]} in
         0) echo none ;;
@@ -411,9 +503,9 @@ menu_click() {
         mousedown 1 mouseup 1
 }
 
-# Opens a menu with Alt and its access key $1, then presses the item's access key $2.
+# Opens a menu with Alt and its access key $1, then presses key $2 in it: the access key of
+# an item, or Return for the first one. The main window must have the keyboard already.
 menu_keys() {
-    focus "$main"
     xdotool key "alt+$1"
     wait_popup "Alt+$1"
     xdotool key "$2"
@@ -456,14 +548,77 @@ play_to_game_over() {
     [[ $left -eq 0 ]] || fail "\"Game over\" while the side to move ($mover) has $left moves"
 }
 
+# ---------------------------------------------------------------- the cursor and the box
+
+# Waits until the cursor the X server shows is $1 (or, with --not first, anything but $1);
+# sets $cursor to it. $2 tells where.
+wait_cursor() {
+    local differ=0
+    [[ $1 == --not ]] && differ=1 && shift
+    start_clock
+    while in_time; do
+        cursor=$("$xprobe" cursor)
+        if ((differ)); then [[ $cursor != "$1" ]] && return; else [[ $cursor == "$1" ]] && return; fi
+        sleep 0.05
+    done
+    fail "$2: the cursor is $cursor"
+}
+
+# The "Game over" box $box: checks that it has the keyboard, then sets box_x, box_y, box_w,
+# box_h to its client area.
+expect_box_focused() {
+    expect_focus "$box" "when the \"Game over\" box showed ($1)"
+    window_geometry "$box"
+    box_x=$geo_x box_y=$geo_y box_w=$geo_w box_h=$geo_h
+}
+
+# Waits for the new game after Yes: White's opening move on the board.
+expect_new_game() {
+    wait_window_gone "Game over"
+    wait_board_not "$1" || fail "\"Game over\" again right after Yes"
+    expect_one_step "$kStart" "$cells" w
+}
+
+# Closes dialog $1 (Preferences or About) the way $2 tells, with the dialog open and its
+# client area at dialog_x, dialog_y.
+close_dialog() {
+    case $2 in
+        escape) xdotool key Escape ;;
+        enter) xdotool key Return ;;
+        space) xdotool key space ;;
+        close-request) "$xprobe" close "$dialog" ;;
+        cancel-click) click_at "$((dialog_x + kCancelCentreX))" "$((dialog_y + kOkCentreY))" ;;
+        ok-click) click_at "$((dialog_x + kAboutOkCentreX))" "$((dialog_y + kAboutOkCentreY))" ;;
+        *) fail "no way \"$2\" to close a dialog" ;;
+    esac
+    wait_window_gone "$1"
+}
+
 # ---------------------------------------------------------------- scenarios
 
 start_x
+start_wm
 launch play
 
 step "the start position after launch"
 wait_board_is "$kStart" "after start-up"
 import -window root -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$out/start-position.png"
+
+step "the hand over a movable man; a quick move from it onto the menu bar shows the arrow"
+square_point 14
+xdotool mousemove "$sq_x" "$sq_y"
+wait_cursor --not "" "over the empty square 14"
+arrow=$cursor
+square_point 10
+xdotool mousemove "$sq_x" "$sq_y"
+wait_cursor --not "$arrow" "over the movable man on square 10"
+hand=$cursor
+echo "cursors: arrow $arrow, hand $hand"
+xdotool mousemove "$sq_x" "$((win_y + (win_h - kBoard) / 2))"
+wait_cursor "$arrow" "on the menu bar, straight from the man on square 10"
+square_point 10
+xdotool mousemove "$sq_x" "$sq_y"
+wait_cursor "$hand" "back over the man on square 10"
 
 step "a person's move 10 -> 14, then Black's reply"
 press 10
@@ -478,33 +633,74 @@ step "F2 sets up the start position"
 xdotool key F2
 wait_board_is "$kStart" "after F2"
 
-step "Preferences, first shown with White Human and Black Normal: both sides Computer - Easy;" \
-    "F2 shows White's opening move"
-set_players 0 2 1 1
+step "Preferences, first opened, has the focus on White's group: Down selects" \
+    "Computer - Easy and Enter presses OK; F2, with no click, shows White's opening move"
+menu_keys o p
+expect_preferences "0 2"
+import -window root "$out/preferences-first.png"
+key_shows Down "1 2"
+xdotool key Return
+wait_window_gone Preferences
+expect_focus "$main" "after Enter in Preferences"
+xdotool key F2
+wait_board_not "$kStart" || fail "\"Game over\" after F2"
+expect_one_step "$kStart" "$cells" w
+
+step "Preferences again: the focus is where it was; the arrows go round both groups," \
+    "Tab and Shift+Tab move between them; Shift+Tab from White reaches Cancel, Enter presses it"
+menu_keys o p
+expect_preferences "1 2"
+for key_levels in Up:"0 2" Up:"3 2" Left:"2 2" Right:"3 2" Down:"0 2" Down:"1 2" \
+    Tab: Down:"1 3" Down:"1 0" Right:"1 1" shift+Tab: Left:"0 1" Right:"1 1"; do
+    if [[ -n ${key_levels#*:} ]]; then
+        key_shows "${key_levels%%:*}" "${key_levels#*:}"
+    else
+        xdotool key "${key_levels%%:*}"
+    fi
+done
+xdotool key shift+Tab Return
+wait_window_gone Preferences
+expect_focus "$main" "after Enter on Cancel"
+
+step "Preferences a third time: Cancel put the levels back and kept the focus; Tab from it" \
+    "reaches White's group, Black's and OK; Space presses OK: White Computer - Normal," \
+    "Black Computer - Easy"
+menu_keys o p
+expect_preferences "1 2"
+xdotool key Tab
+key_shows Down "2 2"
+xdotool key Tab
+key_shows Left "2 1"
+xdotool key Tab space
+wait_window_gone Preferences
+expect_focus "$main" "after Space on OK"
 xdotool key F2
 wait_board_not "$kStart" || fail "\"Game over\" after F2"
 expect_one_step "$kStart" "$cells" w
 
 step "a game between two computer players, one turn per click in the margin"
 play_to_game_over game-1
-step "Yes starts a new game: White's opening move is on the board"
+step "the box has the keyboard; Openbox's close box and Alt+F4 leave it open;" \
+    "a click on Yes answers it"
+expect_box_focused "under Openbox"
 final=$cells
-focus "$box"
-xdotool key y
-wait_window_gone "Game over"
-wait_board_not "$final" || fail "\"Game over\" again right after Yes"
-expect_one_step "$kStart" "$cells" w
+import -window root "$out/game-over-box.png"
+click_at "$((box_x + box_w - kCloseBoxFromRight))" "$((box_y - kCloseBoxAbove))"
+xdotool key alt+F4
+# Openbox takes these clicks first, so the one on Yes reaches the box after the two requests.
+click_at "$((box_x + box_w - kYesFromRight))" "$((box_y + box_h - kYesFromBottom))"
+expect_new_game "$final"
 
-step "a second game to its end; F2 with the question open sets up a new game;" \
+step "a second game to its end; F2 in the box sets up a new game;" \
     "Return answers No and ends the program"
 play_to_game_over game-2
+expect_box_focused "under Openbox"
 final=$cells
-focus "$main"
 xdotool key F2
 wait_board_not --box-open "$final"
 expect_one_step "$kStart" "$cells" w
 [[ -n $(visible_windows "Game over") ]] || fail "the \"Game over\" box went away on F2"
-focus "$box"
+expect_focus "$box" "after F2 in the box"
 xdotool key Return
 expect_exit "Return in the question (No is its default button)"
 
@@ -513,6 +709,7 @@ step "Help > About..., Game > New and Game > Exit with the mouse"
 wait_board_is "$kStart" "after start-up"
 play_opening 9 13
 show_about
+expect_focus "$main" "after a click on OK in About"
 menu_click "$kGameMenuX" 1 2
 wait_board_is "$kStart" "after Game > New"
 menu_click "$kGameMenuX" 2 2
@@ -524,6 +721,62 @@ wait_board_is "$kStart" "after start-up"
 play_opening 11 15
 menu_keys g n
 wait_board_is "$kStart" "after Alt+G, N"
+xdotool key F10
+expect_exit "F10"
+
+stop_wm
+launch no-wm
+step "without a window manager: Black a person, set from the keyboard"
+wait_board_is "$kStart" "after start-up"
+menu_keys o p
+expect_preferences "0 2"
+xdotool key Tab
+key_shows Up "0 1"
+key_shows Up "0 0"
+xdotool key Return
+wait_window_gone Preferences
+expect_focus "$main" "after Enter in Preferences"
+
+step "without a window manager: a dialog closed by any of its ways gives the keyboard back" \
+    "to the main window; F2 or Alt+G, N then sets up a new game"
+for way in preferences:escape preferences:enter preferences:close-request \
+    preferences:cancel-click about:enter about:space about:close-request about:ok-click; do
+    press 9
+    release 13
+    wait_board_is "$(with_square "$(with_square "$kStart" 9 .)" 13 w)" "after the move 9 -> 13"
+    if [[ ${way%%:*} == preferences ]]; then
+        menu_keys o p
+        expect_preferences "0 0"
+        name=Preferences
+    else
+        menu_keys h Return
+        wait_window About
+        dialog=$found
+        expect_centred "$dialog" About
+        expect_focus "$dialog" "when About opened"
+        name=About
+    fi
+    close_dialog "$name" "${way#*:}"
+    expect_focus "$main" "after $name closed ($way)"
+    if [[ $name == About ]]; then menu_keys g n; else xdotool key F2; fi
+    wait_board_is "$kStart" "a new game after $name closed ($way)"
+done
+
+step "without a window manager: White Computer - Normal, Black Computer - Easy; the" \
+    "\"Game over\" box takes the keyboard; Esc and a close request leave it open;" \
+    "Y answers Yes and the main window has the keyboard again: F10 ends the program"
+set_players 0 0 2 1
+xdotool key F2
+wait_board_not "$kStart" || fail "\"Game over\" after F2"
+expect_one_step "$kStart" "$cells" w
+play_to_game_over game-3
+expect_box_focused "without a window manager"
+final=$cells
+xdotool key Escape
+"$xprobe" close "$box"
+xdotool key y
+expect_new_game "$final"
+expect_focus "$main" "after Y in the \"Game over\" box"
 xdotool key F10
 expect_exit "F10"
 
