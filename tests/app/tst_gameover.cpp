@@ -157,7 +157,8 @@ void TestGameOver::onlyYesAndNoAnswer_data() {
 }
 
 // The box has the keyboard when it shows, on No. Esc and a close request (what the close box
-// and Alt+F4 send) leave it open; its buttons and their keys answer it.
+// and Alt+F4 send) leave it open; its buttons and their keys answer it, and the keyboard goes
+// back to the main window.
 void TestGameOver::onlyYesAndNoAnswer() {
     QFETCH(TAnswer, answer);
     QFETCH(bool, yes);
@@ -212,6 +213,8 @@ void TestGameOver::onlyYesAndNoAnswer() {
     QCOMPARE(intrface::GameResult, yes ? 0 : 1);
     QCOMPARE(frmMain->imgBoard->isEnabled(), yes);
     QVERIFY(appfixture::VisibleMessageBox() == nullptr);
+    // After Yes the keyboard is the main window's again.
+    if (yes) QVERIFY(QTest::qWaitForWindowActive(frmMain));
 }
 
 void TestGameOver::yesStartsNewGame_data() {
