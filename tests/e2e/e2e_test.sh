@@ -417,8 +417,9 @@ key_shows() {
     expect_levels "$2" "after $1"
 }
 
-# Checks that dialog $1 (named $2) lies centred over the main window by the outer bounds (with
-# no window manager there are no frames); sets dialog_x, dialog_y.
+# Checks that dialog $1 (named $2) lies centred over the main window by the outer bounds,
+# measured by the client areas: Openbox frames both windows alike, and without a window
+# manager there are no frames. Sets dialog_x, dialog_y.
 expect_centred() {
     window_geometry "$1"
     dialog_x=$geo_x dialog_y=$geo_y
