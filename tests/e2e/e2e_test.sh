@@ -61,10 +61,12 @@ mkdir -p "$out"
 xvfb_pid=
 wm_pid=
 app_pid=
+# Each kill may find its process gone already (quindle may have ended by itself): that must
+# not stop the others under set -e.
 cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    [[ -n $app_pid ]] && { kill "$app_pid" 2>/dev/null || true; }
+    [[ -n $wm_pid ]] && { kill "$wm_pid" 2>/dev/null || true; }
+    [[ -n $xvfb_pid ]] && { kill "$xvfb_pid" 2>/dev/null || true; }
     wait 2>/dev/null
     return 0
 }
