@@ -10,6 +10,8 @@ packages=(
     clang libclang-rt-14-dev clang-format-14 clang-tidy-14
     xvfb xdotool x11-utils imagemagick fonts-dejavu-core
     openbox pkgconf libx11-dev libxfixes-dev
+    weston qt6-wayland
+    g++-mingw-w64-x86-64 wine64 googletest
 )
 
 missing=()

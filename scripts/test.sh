@@ -13,6 +13,13 @@ scripts/check-style.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
 scripts/check-build.sh
 
+# The engine and its tests built for Windows with MinGW-w64 and run under Wine, and the
+# program's resource script compiled into a test that reads the icon and the version back.
+cmake -S . -B build-mingw -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DQUINDLE_WERROR=ON -DQUINDLE_BUILD_BENCH=OFF
+cmake --build build-mingw -j "$jobs"
+ctest --test-dir build-mingw --output-on-failure -j "$jobs"
+
 # The engine, search and application tests again under ASan, UBSan and LSan (clang); any report
 # fails its test. Then a short run of each fuzz target from its committed corpus.
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
