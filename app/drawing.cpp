@@ -66,4 +66,12 @@ void TfrmMain::DrawPiece(std::int32_t square, std::int32_t code) {
     }
 }
 
+void TfrmMain::imgBoardPictureLost(QObject*) {
+    DrawBoard(this);
+    if (!MouseIsDown) return;
+    for (std::int32_t i = 1; i <= MoveCount; ++i) {
+        if (Moves[i].FromSq == Selected.FromSq) DrawPiece(Moves[i].ToSq, kHighlight);
+    }
+}
+
 }  // namespace intrface

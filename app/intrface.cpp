@@ -34,6 +34,7 @@ void TfrmMain::ConnectEvents() {
     connect(imgBoard, &vcl::TImage::MouseDown, this, &TfrmMain::imgBoardMouseDown);
     connect(imgBoard, &vcl::TImage::MouseMove, this, &TfrmMain::imgBoardMouseMove);
     connect(imgBoard, &vcl::TImage::MouseUp, this, &TfrmMain::imgBoardMouseUp);
+    connect(imgBoard, &vcl::TImage::PictureLost, this, &TfrmMain::imgBoardPictureLost);
     connect(menuNew, &QAction::triggered, this, [this] { menuNewClick(menuNew); });
     connect(menuExit, &QAction::triggered, this, [this] { menuExitClick(menuExit); });
     connect(menuPreferences, &QAction::triggered, this,
@@ -87,11 +88,13 @@ void TfrmMain::menuExitClick(QObject*) {
 }
 
 void TfrmMain::menuPreferencesClick(QObject*) {
+    vcl::SetTransientFor(preferences::frmPreferences, frmMain);
     vcl::MoveOver(preferences::frmPreferences, frmMain);
     vcl::ShowModal(preferences::frmPreferences, frmMain);
 }
 
 void TfrmMain::menuAboutClick(QObject*) {
+    vcl::SetTransientFor(about::frmAbout, frmMain);
     vcl::MoveOver(about::frmAbout, frmMain);
     vcl::ShowModal(about::frmAbout, frmMain);
 }

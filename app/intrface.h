@@ -30,6 +30,9 @@ public:
     void menuNewClick(QObject* Sender);
     void menuPreferencesClick(QObject* Sender);
     void menuAboutClick(QObject* Sender);
+    // The board's bitmap was made again at another device pixel ratio: the board, and the
+    // highlights of a press under way, drawn on it again.
+    void imgBoardPictureLost(QObject* Sender);
 
     // The client area below the menu bar, which the board picture fills.
     [[nodiscard]] int ClientWidth() const;

@@ -1,6 +1,8 @@
 // A drawing surface over a QImage with the Windows GDI conventions: a brush and a pen that
 // persist between calls, shapes covering the pixels X1 <= x < X2, Y1 <= y < Y2, lines that
-// end just before their second point, and no antialiasing.
+// end just before their second point, and no antialiasing. Coordinates are logical pixels;
+// the image may hold several device pixels per logical pixel (a screen of high density), and
+// everything is then drawn at the image's resolution with every width scaled in proportion.
 #pragma once
 
 #include <QImage>
@@ -30,8 +32,9 @@ struct TPen {
 
 class TCanvas {
 public:
-    // Draws on image; changed runs after every drawing operation.
-    TCanvas(QImage& image, std::function<void()> changed);
+    // Draws on image, `scale` device pixels to a logical pixel; changed runs after every
+    // drawing operation.
+    TCanvas(QImage& image, std::function<void()> changed, double scale = 1.0);
 
     TBrush Brush;
     TPen Pen;
@@ -41,13 +44,21 @@ public:
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     [[nodiscard]] QPoint PenPos() const { return penPos_; }
+    [[nodiscard]] double Scale() const { return scale_; }
+
+    // The device pixel where the logical pixel edge x lies: x times the scale, rounded to the
+    // nearest whole pixel (halves up).
+    [[nodiscard]] int ToDevice(int x) const;
 
 private:
     void ThinLine(QPoint from, QPoint to);
     void WideLine(QPoint from, QPoint to);
+    bool Shape(int x1, int y1, int x2, int y2, bool ellipse);
+    void DeviceShape(QRect box, bool ellipse);
 
     QImage& image_;
     std::function<void()> changed_;
+    double scale_;
     QPoint penPos_;
 };
 

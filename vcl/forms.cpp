@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace vcl {
 
@@ -61,6 +62,12 @@ int ShowModal(QDialog* dialog, QWidget* owner) {
     const int result = dialog->exec();
     if (owner->isVisible() && !owner->isMinimized()) owner->activateWindow();
     return result;
+}
+
+void SetTransientFor(QWidget* dialog, const QWidget* owner) {
+    dialog->winId();
+    QWindow* parent = owner->windowHandle();
+    if (parent != nullptr) dialog->windowHandle()->setTransientParent(parent);
 }
 
 }  // namespace vcl

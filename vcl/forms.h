@@ -30,4 +30,9 @@ void MoveOver(QWidget* dialog, const QWidget* owner);
 // leave the focus on the root window).
 int ShowModal(QDialog* dialog, QWidget* owner);
 
+// Makes the dialog's window transient for the owner's, the dialog staying a window without a
+// parent widget: a window manager, or a compositor that places windows itself (Wayland's),
+// keeps it over the owner. Its position is left as it is.
+void SetTransientFor(QWidget* dialog, const QWidget* owner);
+
 }  // namespace vcl

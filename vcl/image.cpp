@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace vcl {
 
@@ -13,12 +14,39 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 TImage::~TImage() = default;
 
 TCanvas& TImage::Canvas() {
-    if (!canvas_) {
-        bitmap_ = QImage(size(), QImage::Format_RGB32);
-        bitmap_.fill(clWhite);
-        canvas_ = std::make_unique<TCanvas>(bitmap_, [this] { update(); });
-    }
+    if (!canvas_) MakeBitmap();
     return *canvas_;
+}
+
+// A blank bitmap at the control's size in device pixels, with a canvas that keeps the old
+// canvas's brush and pen.
+void TImage::MakeBitmap() {
+    scale_ = devicePixelRatioF();
+    auto canvas = std::make_unique<TCanvas>(
+        bitmap_, [this] { update(); }, scale_);
+    bitmap_ = QImage(canvas->ToDevice(width()), canvas->ToDevice(height()), QImage::Format_RGB32);
+    bitmap_.fill(clWhite);
+    if (canvas_) {
+        canvas->Brush = canvas_->Brush;
+        canvas->Pen = canvas_->Pen;
+        canvas->MoveTo(canvas_->PenPos().x(), canvas_->PenPos().y());
+    }
+    canvas_ = std::move(canvas);
+}
+
+void TImage::FollowDeviceRatio() {
+    if (!canvas_ || devicePixelRatioF() == scale_) return;
+    MakeBitmap();
+    update();
+    emit PictureLost(this);
+}
+
+// The window has gone to another screen: its device pixel ratio may have changed.
+bool TImage::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        QTimer::singleShot(0, this, &TImage::FollowDeviceRatio);
+    }
+    return QWidget::event(event);
 }
 
 void TImage::paintEvent(QPaintEvent*) {
@@ -27,9 +55,15 @@ void TImage::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), palette().window());
         return;
     }
-    // The picture is centred in the control; it is normally the control's own size.
-    const QPoint origin((width() - bitmap_.width()) / 2, (height() - bitmap_.height()) / 2);
-    painter.drawImage(origin, bitmap_);
+    // A ratio that changed without a change of screen is followed once this paint is over.
+    if (devicePixelRatioF() != scale_) {
+        QTimer::singleShot(0, this, &TImage::FollowDeviceRatio);
+    }
+    // The picture is centred in the control; it is normally the control's own size. Its
+    // device pixels go one to one onto the screen's.
+    const QSizeF size(bitmap_.width() / scale_, bitmap_.height() / scale_);
+    const QPointF origin((width() - size.width()) / 2, (height() - size.height()) / 2);
+    painter.drawImage(QRectF(origin, size), bitmap_);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {

@@ -48,6 +48,12 @@ void WhileOpen(QDialog* dialog, std::function<void()> inside,
     QVERIFY(!dialog->isVisible());
 }
 
+// A dialog transient for the main window counts as active (QWindow::isActive) while the main
+// window has the focus: waits until the dialog is the application's active window itself.
+bool WaitActive(QWidget* dialog) {
+    return QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+}
+
 // A key pressed as a person presses it: to the widget that has the keyboard focus.
 void PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget();
@@ -61,7 +67,7 @@ void WhilePreferencesActive(std::function<void()> inside) {
     WhileOpen(
         frmPreferences,
         [&] {
-            if (QTest::qWaitForWindowActive(frmPreferences)) inside();
+            if (WaitActive(frmPreferences)) inside();
         },
         &intrface::TfrmMain::menuPreferencesClick);
 }
@@ -298,7 +304,7 @@ void TestDialogs::preferencesTabOrder() {
         frmPreferences,
         [&] {
             frmPreferences->activateWindow();
-            if (!QTest::qWaitForWindowActive(frmPreferences)) return;
+            if (!WaitActive(frmPreferences)) return;
             Item(frmPreferences->rdgrpWhite, 0)->setFocus();
             for (int i = 0; i < 5; ++i) {
                 visited << QApplication::focusWidget();
@@ -446,7 +452,7 @@ void TestDialogs::preferencesClosing() {
             Item(frmPreferences->rdgrpWhite, white)->click();
             Item(frmPreferences->rdgrpBlack, black)->click();
             frmPreferences->activateWindow();
-            if (!QTest::qWaitForWindowActive(frmPreferences)) return;
+            if (!WaitActive(frmPreferences)) return;
             switch (how) {
                 case TClose::OkClick:
                     frmPreferences->btnOK->click();
@@ -522,7 +528,7 @@ void TestDialogs::aboutDialog() {
         frmAbout,
         [&] {
             frmAbout->activateWindow();
-            if (!QTest::qWaitForWindowActive(frmAbout)) return;
+            if (!WaitActive(frmAbout)) return;
             QCOMPARE(QApplication::focusWidget(), frmAbout->btnOK);
             if (key == 0) {
                 frmAbout->close();
