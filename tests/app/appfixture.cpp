@@ -113,7 +113,8 @@ void Play(std::int32_t from, std::int32_t to) {
 }
 
 QImage Picture() {
-    return frmMain->imgBoard->Picture();
+    return boardimage::SampleLogical(frmMain->imgBoard->Picture(),
+                                     frmMain->imgBoard->DeviceScale());
 }
 
 QString PictureDisagreement() {

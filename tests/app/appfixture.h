@@ -54,7 +54,8 @@ void Release(QPoint point, Qt::MouseButton button = Qt::LeftButton);
 // Press on `from`, release on `to`.
 void Play(std::int32_t from, std::int32_t to);
 
-// The board picture as drawn so far.
+// The board picture as drawn so far, in logical pixels: on a screen of high density each
+// pixel is taken at its centre.
 QImage Picture();
 
 // Where the board picture disagrees with Board, in words; empty when it shows Board.

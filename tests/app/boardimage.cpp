@@ -1,5 +1,7 @@
 #include "boardimage.h"
 
+#include <cmath>
+
 #include "boardgeometry.h"
 #include "canvas.h"
 
@@ -105,6 +107,18 @@ std::uint64_t ReadHighlights(const QImage& picture) {
         if (ReadSquare(picture, s) == TSquareLook::Highlight) squares |= std::uint64_t{1} << s;
     }
     return squares;
+}
+
+QImage SampleLogical(const QImage& picture, double scale) {
+    if (scale == 1.0 || picture.isNull()) return picture;
+    const auto logical = [scale](int device) { return static_cast<int>(device / scale); };
+    const auto centre = [scale](int x) { return static_cast<int>(std::floor((x + 0.5) * scale)); };
+    QImage sampled(logical(picture.width()), logical(picture.height()), QImage::Format_RGB32);
+    for (int y = 0; y < sampled.height(); ++y) {
+        for (int x = 0; x < sampled.width(); ++x)
+            sampled.setPixel(x, y, Pixel(picture, centre(x), centre(y)));
+    }
+    return sampled;
 }
 
 QPoint SquareCentre(int width, std::int32_t square) {

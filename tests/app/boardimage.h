@@ -26,6 +26,11 @@ std::optional<game::TBoard> ReadBoard(const QImage& picture);
 // The squares that show a highlight, as a bit set: bit s for square s.
 std::uint64_t ReadHighlights(const QImage& picture);
 
+// The picture as `scale` device pixels to a logical pixel show it to the eye: each logical
+// pixel's colour taken at its centre (the device pixel that holds the point (x + 1/2) times
+// the scale). The picture itself at a scale of 1.
+QImage SampleLogical(const QImage& picture, double scale);
+
 // The centre of a square in pixels of a picture `width` wide.
 QPoint SquareCentre(int width, std::int32_t square);
 

@@ -1,0 +1,380 @@
+// The board picture on screens of any density, run at several device pixel ratios (the
+// QT_SCALE_FACTOR of each run): at a ratio of 1 the pictures of tests/app/pictures bit for bit;
+// at 2 and 3 the same pictures drawn at device resolution, every line as wide in proportion;
+// at 1.25 and 1.5 every grid line as wide and every square as large as the others; and the
+// bitmap made and drawn again when the window goes to a screen of another ratio.
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "appfixture.h"
+#include "boardimage.h"
+#include "intrface.h"
+
+using intrface::frmMain;
+
+namespace {
+
+constexpr int kSize = 400;
+constexpr int kCell = 40;
+
+struct TScene {
+    const char* name;
+    std::function<void()> draw;
+};
+
+// The pictures of tests/app/pictures: the start position; kings and men of both sides with
+// highlights on an empty square, on a man and on a light square's neighbour; the empty board.
+const std::vector<TScene>& Scenes() {
+    static const std::vector<TScene> scenes = {
+        {"start", [] {}},
+        {"kings",
+         [] {
+             appfixture::SetPosition({{1, 2}, {4, -2}, {5, -2}, {14, 1}, {29, 2}, {32, -1}}, 1);
+             for (std::int32_t s : {10, 14, 18})
+                 frmMain->DrawPiece(s, intrface::kHighlight);
+         }},
+        {"empty", [] { appfixture::SetPosition({}, 1); }},
+    };
+    return scenes;
+}
+
+void DrawScene(const QString& name) {
+    for (const TScene& scene : Scenes()) {
+        if (name == scene.name) scene.draw();
+    }
+}
+
+QImage Reference(const QString& name) {
+    return QImage(QStringLiteral(QUINDLE_TEST_PICTURES "/%1.png").arg(name))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+double Ratio() {
+    return frmMain->imgBoard->DeviceScale();
+}
+
+bool IntegerRatio() {
+    return Ratio() == std::floor(Ratio());
+}
+
+QImage Device() {
+    return frmMain->imgBoard->Picture().convertToFormat(QImage::Format_RGB32);
+}
+
+QRgb At(const QImage& picture, int x, int y) {
+    return picture.pixel(x, y) | 0xFF000000U;
+}
+
+// The cell box of a square in logical pixels.
+QRect CellOf(std::int32_t square) {
+    std::int32_t column = 0;
+    std::int32_t row = 0;
+    game::SquareToCoords(square, column, row);
+    return {column * kCell, kSize - (row + 1) * kCell, kCell, kCell};
+}
+
+bool InOccupiedCell(int x, int y) {
+    for (std::int32_t s = 1; s <= 32; ++s) {
+        if (intrface::Board[s] != 0 && CellOf(s).contains(x, y)) return true;
+    }
+    return false;
+}
+
+// A logical pixel of the reference next to one of another colour, inside a piece's cell: a
+// disc's or a ring's edge, where device resolution draws the curve more finely.
+bool NearDiscEdge(const QImage& reference, int x, int y) {
+    if (!InOccupiedCell(x, y)) return false;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (At(reference, x + dx, y + dy) != At(reference, x, y)) return true;
+        }
+    }
+    return false;
+}
+
+// The aligned ratio x ratio blocks of device pixels that are not all of one colour, inside
+// the pieces' cells and outside them.
+struct TMixedBlocks {
+    int inPieceCells = 0;
+    int elsewhere = 0;
+};
+
+TMixedBlocks CountMixedBlocks(const QImage& device, int ratio) {
+    TMixedBlocks mixed;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const QRgb first = At(device, x * ratio, y * ratio);
+            bool one = true;
+            for (int j = 0; j < ratio && one; ++j) {
+                for (int i = 0; i < ratio && one; ++i)
+                    one = At(device, x * ratio + i, y * ratio + j) == first;
+            }
+            if (one) continue;
+            (InOccupiedCell(x, y) ? mixed.inPieceCells : mixed.elsewhere) += 1;
+        }
+    }
+    return mixed;
+}
+
+// The runs of one colour along device row y from device column x, up to `length` pixels.
+QList<QPair<QRgb, int>> Runs(const QImage& device, int x, int y, int length) {
+    QList<QPair<QRgb, int>> runs;
+    for (int i = x; i < x + length; ++i) {
+        const QRgb colour = At(device, i, y);
+        if (!runs.isEmpty() && runs.last().first == colour) {
+            ++runs.last().second;
+        } else {
+            runs.append({colour, 1});
+        }
+    }
+    return runs;
+}
+
+// Along a device row (or column, `across` false) through the board: the widths of the black
+// runs (the grid lines with the squares' outlines on them) and of the runs between them.
+void GridRuns(const QImage& device, int at, bool across, QList<int>& lines, QList<int>& squares) {
+    const int from = static_cast<int>(std::floor((kCell - 2) * Ratio()));
+    const int to = static_cast<int>(std::ceil((9 * kCell + 2) * Ratio()));
+    int run = 0;
+    bool black = false;
+    for (int i = from; i <= to; ++i) {
+        const bool isBlack = (across ? At(device, i, at) : At(device, at, i)) == vcl::clBlack;
+        if (i > from && isBlack != black) {
+            if (black) {
+                lines << run;
+            } else if (!lines.isEmpty()) {
+                squares << run;
+            }
+            run = 0;
+        }
+        black = isBlack;
+        ++run;
+    }
+}
+
+}  // namespace
+
+class TestDensity : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void scenes_data();
+    void ratioOnePicturesAsBefore_data() { scenes_data(); }
+    void ratioOnePicturesAsBefore();
+    void pictureIsRatioTimesTheSize_data() { scenes_data(); }
+    void pictureIsRatioTimesTheSize();
+    void drawnAtDeviceResolution_data() { scenes_data(); }
+    void drawnAtDeviceResolution();
+    void sampledEqualsRatioOne_data() { scenes_data(); }
+    void sampledEqualsRatioOne();
+    void linesWideInProportion_data();
+    void linesWideInProportion();
+    void fractionalRatioKeepsTheGridEven();
+    void followsScreenOfAnotherRatio();
+};
+
+void TestDensity::initTestCase() {
+    appfixture::CreateFormsOnce();
+    qInfo("device pixel ratio %g", frmMain->devicePixelRatioF());
+}
+
+void TestDensity::init() {
+    appfixture::StartGame(0, 2);
+}
+
+void TestDensity::cleanup() {
+    appfixture::CancelPending();
+}
+
+void TestDensity::scenes_data() {
+    QTest::addColumn<QString>("scene");
+    for (const TScene& scene : Scenes())
+        QTest::newRow(scene.name) << QString(scene.name);
+}
+
+void TestDensity::ratioOnePicturesAsBefore() {
+    if (Ratio() != 1.0) QSKIP("a device pixel ratio other than 1");
+    QFETCH(QString, scene);
+    DrawScene(scene);
+    QCOMPARE(Device(), Reference(scene));
+}
+
+// The control's geometry stays in logical pixels; its bitmap holds its device pixels, reaches
+// the screen one to one and shows the position drawn.
+void TestDensity::pictureIsRatioTimesTheSize() {
+    QFETCH(QString, scene);
+    DrawScene(scene);
+    QCOMPARE(frmMain->imgBoard->size(), QSize(kSize, kSize));
+    QCOMPARE(frmMain->ClientWidth(), kSize);
+    QCOMPARE(Ratio(), frmMain->devicePixelRatioF());
+    const int device = static_cast<int>(std::floor(kSize * Ratio() + 0.5));
+    QCOMPARE(Device().size(), QSize(device, device));
+    const QImage shown = frmMain->imgBoard->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), Device().size());
+    QVERIFY(shown == Device());
+    // Read as a person reads it, at the centre of each logical pixel.
+    const std::optional<game::TBoard> read = boardimage::ReadBoard(appfixture::Picture());
+    QVERIFY(read.has_value());
+    QCOMPARE(*read, intrface::Board);
+}
+
+// Not the ratio-1 picture enlarged: along the discs' edges many blocks of ratio x ratio
+// device pixels hold two colours; everywhere else (frame, grid, squares, highlight frames)
+// every block is one colour, each logical pixel covering its block.
+void TestDensity::drawnAtDeviceResolution() {
+    if (!IntegerRatio() || Ratio() == 1.0) QSKIP("drawn at an integer ratio above 1 only");
+    QFETCH(QString, scene);
+    DrawScene(scene);
+    const int ratio = static_cast<int>(Ratio());
+    const TMixedBlocks mixed = CountMixedBlocks(Device(), ratio);
+    int pieces = 0;
+    for (std::int32_t s = 1; s <= 32; ++s)
+        pieces += intrface::Board[s] != 0 ? 1 : 0;
+    qInfo("%s at ratio %d: %d two-coloured blocks in %d pieces' cells, %d elsewhere",
+          qPrintable(scene), ratio, mixed.inPieceCells, pieces, mixed.elsewhere);
+    QCOMPARE(mixed.elsewhere, 0);
+    QVERIFY2(mixed.inPieceCells >= 40 * pieces, qPrintable(QString::number(mixed.inPieceCells)));
+}
+
+// Taken at the centre of each logical pixel, the picture is the ratio-1 picture, except
+// along the discs' and rings' edges.
+void TestDensity::sampledEqualsRatioOne() {
+    if (Ratio() == 1.0) QSKIP("the ratio-1 picture itself");
+    if (!IntegerRatio()) QSKIP("a fractional ratio: lines are rounded to whole device pixels");
+    QFETCH(QString, scene);
+    DrawScene(scene);
+    const QImage reference = Reference(scene);
+    const QImage sampled = appfixture::Picture();
+    QCOMPARE(sampled.size(), reference.size());
+    int compared = 0;
+    int edges = 0;
+    for (int y = 1; y < kSize - 1; ++y) {
+        for (int x = 1; x < kSize - 1; ++x) {
+            if (NearDiscEdge(reference, x, y)) {
+                ++edges;
+                continue;
+            }
+            ++compared;
+            if (At(sampled, x, y) != At(reference, x, y)) {
+                QFAIL(qPrintable(QString("logical pixel (%1, %2): %3, at ratio 1 %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(At(sampled, x, y), 8, 16)
+                                     .arg(At(reference, x, y), 8, 16)));
+            }
+        }
+    }
+    qInfo("%s: %d logical pixels equal, %d along disc edges left out", qPrintable(scene), compared,
+          edges);
+    const std::optional<game::TBoard> read = boardimage::ReadBoard(sampled);
+    QVERIFY(read.has_value());
+}
+
+void TestDensity::linesWideInProportion_data() {
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<int>("square");
+    // Logical widths of the runs along the middle row of the square's cell from its left
+    // edge: the grid line's inner part, the gap, then the piece or the highlight.
+    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<QList<QRgb>>("colours");
+    const QRgb k = vcl::clBlack;
+    const QRgb w = vcl::clWhite;
+    const QRgb g = vcl::clGray;
+    QTest::newRow("White man") << "start" << 1 << QList<int>{2, 2, 1} << QList<QRgb>{k, g, k, w};
+    QTest::newRow("Black man") << "start" << 32 << QList<int>{2, 2, 1} << QList<QRgb>{k, g, w, k};
+    QTest::newRow("White king") << "kings" << 1 << QList<int>{2, 2, 1, 3, 1}
+                                << QList<QRgb>{k, g, k, w, k, w};
+    QTest::newRow("Black king") << "kings" << 4 << QList<int>{2, 2, 1, 3, 1}
+                                << QList<QRgb>{k, g, w, k, w, k};
+    QTest::newRow("highlight over a man") << "kings" << 14 << QList<int>{2, 2, 1, 30, 1}
+                                          << QList<QRgb>{k, g, vcl::clYellow, g, vcl::clYellow, g};
+    QTest::newRow("empty dark square")
+        << "empty" << 13 << QList<int>{2, 37} << QList<QRgb>{k, g, k};
+}
+
+// Every line is as wide as at ratio 1 times the ratio: the grid's 3-pixel pen, the 1-pixel
+// outlines of the discs, of the kings' rings and of the highlight frames.
+void TestDensity::linesWideInProportion() {
+    if (!IntegerRatio()) QSKIP("an integer ratio only");
+    QFETCH(QString, scene);
+    QFETCH(int, square);
+    QFETCH(QList<int>, widths);
+    QFETCH(QList<QRgb>, colours);
+    DrawScene(scene);
+    const int ratio = static_cast<int>(Ratio());
+    const QRect cell = CellOf(square);
+    const QList<QPair<QRgb, int>> runs =
+        Runs(Device(), cell.left() * ratio, (cell.top() + kCell / 2) * ratio, kCell * ratio);
+    QVERIFY(runs.size() > widths.size());
+    for (int i = 0; i < widths.size(); ++i) {
+        QCOMPARE(runs[i].first, colours[i]);
+        QCOMPARE(runs[i].second, widths[i] * ratio);
+    }
+    QCOMPARE(runs[widths.size()].first, colours[widths.size()]);
+}
+
+// At a fractional ratio each logical edge goes to the nearest device pixel edge and each
+// width to the nearest whole number of device pixels: where a 40-pixel cell is a whole
+// number of device pixels (1.25: 50, 1.5: 60), every grid line is as wide as the others and
+// every square as large.
+void TestDensity::fractionalRatioKeepsTheGridEven() {
+    if (IntegerRatio()) QSKIP("a fractional ratio only");
+    appfixture::SetPosition({}, 1);
+    const QImage device = Device();
+    for (const bool across : {true, false}) {
+        for (int row = 1; row <= 8; ++row) {
+            const int at = static_cast<int>((row * kCell + kCell / 2) * Ratio());
+            QList<int> lines;
+            QList<int> squares;
+            GridRuns(device, at, across, lines, squares);
+            if (row == 1) {
+                qInfo("ratio %g, %s: grid lines %s, squares %s device pixels", Ratio(),
+                      across ? "across" : "down", qPrintable(QString::number(lines.first())),
+                      qPrintable(QString::number(squares.first())));
+            }
+            QCOMPARE(lines.size(), 9);
+            QCOMPARE(squares.size(), 8);
+            for (int width : lines)
+                QCOMPARE(width, lines.first());
+            for (int width : squares)
+                QCOMPARE(width, squares.first());
+        }
+    }
+}
+
+// Run with two screens of different ratios (tests/app/two-screens.json): the window goes to
+// the other screen, its bitmap is made again at that ratio and the board drawn on it, with
+// the highlights of the press under way; and back.
+void TestDensity::followsScreenOfAnotherRatio() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
+        QSKIP("needs two screens of different device pixel ratios");
+    appfixture::Press(appfixture::SquarePoint(10));
+    const std::uint64_t highlights = boardimage::ReadHighlights(appfixture::Picture());
+    QCOMPARE(highlights, (std::uint64_t{1} << 13) | (std::uint64_t{1} << 14));
+    QScreen* home = frmMain->screen();
+    for (QScreen* screen : {screens[0] == home ? screens[1] : screens[0], home}) {
+        frmMain->windowHandle()->setScreen(screen);
+        frmMain->move(screen->geometry().topLeft() + QPoint(100, 100));
+        QTRY_COMPARE(Ratio(), screen->devicePixelRatio());
+        const int device = static_cast<int>(std::floor(kSize * Ratio() + 0.5));
+        QCOMPARE(Device().size(), QSize(device, device));
+        qInfo("on %s: ratio %g, bitmap %d x %d", qPrintable(screen->name()), Ratio(),
+              Device().width(), Device().height());
+        const std::optional<game::TBoard> shown = boardimage::ReadBoard(appfixture::Picture());
+        QVERIFY(shown.has_value());
+        QCOMPARE(*shown, appfixture::StartPosition());
+        QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), highlights);
+    }
+    appfixture::Release(appfixture::SquarePoint(10));
+}
+
+QTEST_MAIN(TestDensity)
+#include "tst_density.moc"
