@@ -222,7 +222,9 @@ void TestDensity::pictureIsRatioTimesTheSize() {
     // Read as a person reads it, at the centre of each logical pixel.
     const std::optional<game::TBoard> read = boardimage::ReadBoard(appfixture::Picture());
     QVERIFY(read.has_value());
-    QCOMPARE(*read, intrface::Board);
+    QCOMPARE(*read, *boardimage::ReadBoard(Reference(scene)));
+    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()),
+             boardimage::ReadHighlights(Reference(scene)));
 }
 
 // Not the ratio-1 picture enlarged: along the discs' edges many blocks of ratio x ratio
