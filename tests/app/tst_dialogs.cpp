@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 
@@ -566,16 +567,22 @@ void TestDialogs::dialogsCentredOverMainWindow() {
          {static_cast<QDialog*>(frmPreferences), static_cast<QDialog*>(frmAbout)}) {
         QRect placed;
         QRect m;
+        const QWindow* transientParent = nullptr;
         WhileOpen(
             dialog,
             [&] {
                 placed = vcl::OuterBounds(dialog);
                 m = vcl::OuterBounds(frmMain);
+                transientParent = dialog->windowHandle()->transientParent();
             },
             dialog == frmAbout ? &intrface::TfrmMain::menuAboutClick
                                : &intrface::TfrmMain::menuPreferencesClick);
         QCOMPARE(placed.left(), (m.width() - placed.width()) / 2 + m.left());
         QCOMPARE(placed.top(), (m.height() - placed.height()) / 2 + m.top());
+        // Transient for the main window, for a compositor that places windows itself, and
+        // still a window without a parent widget.
+        QCOMPARE(transientParent, frmMain->windowHandle());
+        QVERIFY(dialog->parentWidget() == nullptr);
     }
     vcl::CenterOnDesktop(frmMain);
 }

@@ -21,8 +21,8 @@ in_time() { ((${EPOCHREALTIME/./} < deadline)); }
 stop_all() {
     local i
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null
-        wait "${pids[i]}" 2>/dev/null
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
     done
     pids=()
     return 0
@@ -77,11 +77,12 @@ window_geometry() {
 }
 
 # Screenshot $1 of the whole screen; sets $cells to the position shown at board_x, board_y
-# (ratio $ratio), or to the empty string when the board is not (fully) to be seen.
+# (ratio $ratio), with '?' for a square that shows none of the drawings (a pointer that the
+# compositor draws over it), or to the empty string when there is no board to be seen.
 look() {
     import -window root "$out/$1"
     cells=$("$reader" "$out/$1" "$board_x" "$board_y" --ratio "$ratio" 2>/dev/null |
-        head -n 1) || cells=
+        head -n 1 || true)
 }
 
 # Waits until the board shows position $1 in two screenshots in a row; $2 tells when.
@@ -161,4 +162,26 @@ expect_exit() {
     pids=("${pids[@]}")
     [[ $status -eq 0 ]] || fail "quindle ended with status $status after $2"
     echo "quindle ended with status 0 after $2"
+}
+
+# The number of pieces of the kinds $2 (a bracket expression's letters) in position $1.
+count_of() {
+    local pieces=${1//[^$2]/}
+    echo "${#pieces}"
+}
+
+# Checks that one turn of side $3 ("w" or "b") leads from $1 to $2: its pieces keep their
+# number, at least one of them moved, and the opponent's pieces did not grow in number.
+expect_turn() {
+    local before=$1 after=$2 mover=$3 own=wW opponent=bB
+    [[ $mover == b ]] && own=bB opponent=wW
+    [[ $(count_of "$before" "$own") -eq $(count_of "$after" "$own") ]] ||
+        fail "the side to move ($mover) lost or gained pieces in its own turn: $before -> $after"
+    [[ $(count_of "$after" "$opponent") -le $(count_of "$before" "$opponent") ]] ||
+        fail "the opponent of $mover gained pieces: $before -> $after"
+    local s moved=0
+    for ((s = 1; s <= 32; s++)); do
+        [[ ${before:s-1:1} == [$own] && ${after:s-1:1} != [$own] ]] && moved=1
+    done
+    [[ $moved -eq 1 ]] || fail "no piece of $mover moved in its turn: $before -> $after"
 }
