@@ -66,7 +66,7 @@ void TfrmMain::DrawPiece(std::int32_t square, std::int32_t code) {
     }
 }
 
-void TfrmMain::imgBoardPictureLost(QObject*) {
+void TfrmMain::imgBoardPictureLost(QObject* /*Sender*/) {
     DrawBoard(this);
     if (!MouseIsDown) return;
     for (std::int32_t i = 1; i <= MoveCount; ++i) {
