@@ -68,7 +68,9 @@ bool TCanvas::Shape(int x1, int y1, int x2, int y2, bool ellipse) {
     const QRect box = ShapeBox(x1, y1, x2, y2);
     if (box.width() < 1 || box.height() < 1) return false;
     if (scale_ == 1.0) {
-        DrawShape(image_, Pen, Brush, box, ellipse ? &QPainter::drawEllipse : &QPainter::drawRect);
+        const TDrawShape draw =
+            ellipse ? TDrawShape(&QPainter::drawEllipse) : TDrawShape(&QPainter::drawRect);
+        DrawShape(image_, Pen, Brush, box, draw);
     } else {
         DeviceShape(box.adjusted(0, 0, 1, 1), ellipse);
     }

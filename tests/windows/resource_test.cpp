@@ -33,8 +33,8 @@ std::string StringValue(std::vector<char>& info, const char* name) {
 TEST(Resources, MainIconIs32By32) {
     const HMODULE self = GetModuleHandleA(nullptr);
     ASSERT_NE(FindResourceA(self, "MAINICON", MAKEINTRESOURCEA(14)), nullptr);  // RT_GROUP_ICON
-    const auto icon = static_cast<HICON>(LoadImageA(self, "MAINICON", IMAGE_ICON, 0, 0,
-                                                    LR_DEFAULTSIZE));
+    const auto icon =
+        static_cast<HICON>(LoadImageA(self, "MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
     ASSERT_NE(icon, nullptr);
     ICONINFO parts{};
     ASSERT_TRUE(GetIconInfo(icon, &parts));
@@ -56,7 +56,7 @@ TEST(Resources, VersionIs0100) {
     ASSERT_GE(length, sizeof(VS_FIXEDFILEINFO));
     EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDU);
     EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(1, 0));  // 0.1
-    EXPECT_EQ(fixed->dwFileVersionLS, 0U);               // .0.0
+    EXPECT_EQ(fixed->dwFileVersionLS, 0U);              // .0.0
     EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(1, 0));
     EXPECT_EQ(fixed->dwProductVersionLS, 0U);
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
