@@ -8,8 +8,6 @@
 #include "startup.h"
 
 int main(int argc, char* argv[]) {
-    // Sizes are pixels, designed for 96 pixels per inch: no scaling to the screen.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quindle.png")));
