@@ -5,6 +5,19 @@
 #include "evaluate.h"
 #include "leafcache.h"
 
+// The search counts pieces with std::popcount. Every function of the search that is not
+// inlined is built twice, for x86-64 CPUs with the POPCNT instruction and for the others; the
+// loader picks one by the CPU once, and the built copies call each other directly. Elsewhere
+// (other compilers and processors, or no ifunc support) there is one plain copy.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__gnu_linux__)
+#define QUINDLE_POPCOUNT_CLONES [[gnu::target_clones("popcnt", "default")]]
+#else
+#define QUINDLE_POPCOUNT_CLONES
+#endif
+// The helpers of the built copies are inlined into each copy, so that they count with the
+// copy's instructions.
+#define QUINDLE_SEARCH_INLINE [[gnu::always_inline]] inline
+
 namespace game::fast {
 namespace {
 
@@ -19,14 +32,14 @@ std::int32_t choiceNesting = 0;
 // Static storage, not the heap; its contents never go stale.
 LeafCache leafCache;
 
-inline Leaf ScoreLeaf(const Position& p, std::int32_t side, Materials materials) {
+QUINDLE_SEARCH_INLINE Leaf ScoreLeaf(const Position& p, std::int32_t side, Materials materials) {
     const Summary summary = SummarizeBoth(p);
     if ((side > 0 ? summary.white.any : summary.black.any) == 0) return Leaf{ResultValue(p), true};
     return Leaf{ValueBeforeRandom(p, summary, materials), false};
 }
 
 // LookAhead at depth 0, on a leaf already scored.
-inline double LeafValue(const Leaf& leaf) {
+QUINDLE_SEARCH_INLINE double LeafValue(const Leaf& leaf) {
     return leaf.ended ? leaf.value : leaf.value + NextRandomTerm();
 }
 
@@ -61,7 +74,8 @@ struct LeafChoice {
 // caller's second look at the chosen one needs only a fresh random term. The side is a
 // constant here, so that the compiler drops every choice made on it.
 template <std::int32_t Side>
-LeafChoice ChooseAmongLeavesFor(const Position& p, const Move* moves, int count, Leaf* leaves) {
+QUINDLE_POPCOUNT_CLONES LeafChoice ChooseAmongLeavesFor(const Position& p, const Move* moves,
+                                                        int count, Leaf* leaves) {
     const ChoiceScope scope;
     const Materials materials = MaterialsOf(p);
     double best = kWorstRating;
@@ -82,15 +96,16 @@ LeafChoice ChooseAmongLeavesFor(const Position& p, const Move* moves, int count,
                       i == count};
 }
 
-LeafChoice ChooseAmongLeaves(const Position& p, std::int32_t side, const Move* moves, int count,
-                             Leaf* leaves) {
+QUINDLE_SEARCH_INLINE LeafChoice ChooseAmongLeaves(const Position& p, std::int32_t side,
+                                                   const Move* moves, int count, Leaf* leaves) {
     return side > 0 ? ChooseAmongLeavesFor<1>(p, moves, count, leaves)
                     : ChooseAmongLeavesFor<-1>(p, moves, count, leaves);
 }
 
 // The same choice over leaves scored before. The table is read in place: the chosen leaf
 // is copied out before the hook runs.
-LeafChoice ChooseAmongKnownLeaves(std::int32_t side, const LeafCache::Known& known) {
+QUINDLE_SEARCH_INLINE LeafChoice ChooseAmongKnownLeaves(std::int32_t side,
+                                                        const LeafCache::Known& known) {
     const ChoiceScope scope;
     double best = kWorstRating;
     int bestIndex = 0;
@@ -106,7 +121,7 @@ LeafChoice ChooseAmongKnownLeaves(std::int32_t side, const LeafCache::Known& kno
 }
 
 // LookAhead at depth 1.
-double LookAheadOneMore(const Position& p, std::int32_t side) {
+QUINDLE_SEARCH_INLINE double LookAheadOneMore(const Position& p, std::int32_t side) {
     if (const LeafCache::Known known = leafCache.Find(p, side); known.count > 0) {
         const LeafChoice choice = ChooseAmongKnownLeaves(side, known);
         return searchStopped ? kDrawValue : LeafValue(choice.leaf);
@@ -132,7 +147,8 @@ void ClearLeafCache() {
     leafCache.Clear();
 }
 
-int Choose(const Position& p, std::int32_t side, std::int32_t depth, const Move* moves, int count) {
+QUINDLE_POPCOUNT_CLONES int Choose(const Position& p, std::int32_t side, std::int32_t depth,
+                                   const Move* moves, int count) {
     if (depth == 0) {
         std::array<Leaf, kMaxMoves> leaves;
         return ChooseAmongLeaves(p, side, moves, count, leaves.data()).index;
@@ -153,7 +169,7 @@ int Choose(const Position& p, std::int32_t side, std::int32_t depth, const Move*
     return bestIndex;
 }
 
-double LookAhead(const Position& p, std::int32_t side, std::int32_t depth) {
+QUINDLE_POPCOUNT_CLONES double LookAhead(const Position& p, std::int32_t side, std::int32_t depth) {
     if (depth == 0) return LeafValue(ScoreLeaf(p, side, MaterialsOf(p)));
     if (depth == 1) return LookAheadOneMore(p, side);
     MoveList moves;
