@@ -1,0 +1,62 @@
+# The Debian package: `cmake --build build --target package` writes
+# build/quindle_<version>_amd64.deb with CPack's DEB generator. The program, its desktop
+# entry, metainfo, icons and manual page come from the install rules of app/; this file adds
+# the package's copyright and changelog and describes the package.
+if(NOT TARGET quindle)
+    return()
+endif()
+
+# The program's relocations are resolved at start and made read-only (Debian's hardening).
+target_link_options(quindle PRIVATE LINKER:-z,relro LINKER:-z,now)
+
+include(GNUInstallDirs)
+set(QUINDLE_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/quindle)
+
+# The changelog names the version it releases: it has to be this project's.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog changelog_top LIMIT_COUNT 1)
+if(NOT changelog_top MATCHES "^quindle \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "packaging/changelog starts with \"${changelog_top}\", "
+        "not with version ${PROJECT_VERSION}")
+endif()
+
+# A native package (no Debian revision) ships its changelog as changelog.gz, compressed
+# without a time stamp so that the package is the same from build to build.
+set(changelog_gz ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
+add_custom_command(OUTPUT ${changelog_gz}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/changelog
+        ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog
+    COMMAND gzip -9nf ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog
+    COMMENT "Compressing the changelog"
+    VERBATIM)
+add_custom_target(quindle_changelog ALL DEPENDS ${changelog_gz})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${changelog_gz}
+    DESTINATION ${QUINDLE_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quindle)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Quindle developers")
+set(CPACK_PACKAGE_CONTACT "Quindle developers <dev@quindle.invalid>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "game of checkers against the computer or another person")
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quindle developers <dev@quindle.invalid>")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_PACKAGE_DESCRIPTION "Quindle is checkers (draughts) on the 8x8 board for the desktop. A person
+plays with the mouse against the computer at one of three strengths, or two
+people play each other at one mouse, or the computer plays both sides.
+
+Pressing on a piece shows the squares it can move to; captures are compulsory
+and a man that reaches the far row is crowned. From the start of the program
+the computer answers the same moves with the same replies, so a game can be
+played again move for move.")
+
+include(CPack)
