@@ -5,6 +5,15 @@
 if(NOT TARGET quindle)
     return()
 endif()
+find_program(QUINDLE_DPKG dpkg)
+if(NOT QUINDLE_DPKG)
+    message(STATUS "dpkg not found: no Debian package")
+    return()
+endif()
+execute_process(COMMAND ${QUINDLE_DPKG} --print-architecture
+    OUTPUT_VARIABLE QUINDLE_DEB_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+# The package file, named as Debian names packages (the package test reads it).
+set(QUINDLE_DEB ${CMAKE_BINARY_DIR}/quindle_${PROJECT_VERSION}_${QUINDLE_DEB_ARCHITECTURE}.deb)
 
 # The program's relocations are resolved at start and made read-only (Debian's hardening).
 target_link_options(quindle PRIVATE LINKER:-z,relro LINKER:-z,now)
@@ -44,6 +53,7 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "game of checkers against the computer or another person")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${QUINDLE_DEB_ARCHITECTURE})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quindle developers <dev@quindle.invalid>")

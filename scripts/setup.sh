@@ -12,6 +12,7 @@ packages=(
     openbox pkgconf libx11-dev libxfixes-dev
     weston qt6-wayland
     g++-mingw-w64-x86-64 wine64 googletest
+    librsvg2-bin dpkg-dev file lintian man-db desktop-file-utils appstream qemu-user
 )
 
 missing=()

@@ -10,6 +10,8 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINDLE_WERROR=ON \
     -DQUINDLE_REQUIRE_ALL=ON
 cmake --build build -j "$jobs"
 scripts/check-style.sh build
+# The Debian package, for the package test (lintian, the unpacked files, the packaged program).
+cmake --build build --target package
 ctest --test-dir build --output-on-failure -j "$jobs"
 scripts/check-build.sh
 
