@@ -61,13 +61,6 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quindle developers <dev@quindle.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-set(CPACK_PACKAGE_DESCRIPTION "Quindle is checkers (draughts) on the 8x8 board for the desktop. A person
-plays with the mouse against the computer at one of three strengths, or two
-people play each other at one mouse, or the computer plays both sides.
-
-Pressing on a piece shows the squares it can move to; captures are compulsory
-and a man that reaches the far row is crowned. From the start of the program
-the computer answers the same moves with the same replies, so a game can be
-played again move for move.")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/description)
 
 include(CPack)

@@ -41,7 +41,8 @@ lintian --fail-on error,warning --display-info --pedantic "$deb" >"$out/lintian.
     status=$?
 grep -v '^running with root privileges' "$out/lintian.log" || true
 ((status == 0)) || fail "lintian reports an error or a warning (status $status)"
-[[ -z $(dpkg-deb -c "$deb" | grep -e '/lintian/overrides/') ]] || fail "the package overrides lintian tags"
+[[ -z $(dpkg-deb -c "$deb" | grep -e '/lintian/overrides/') ]] ||
+    fail "the package overrides lintian tags"
 
 step "control fields"
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -62,7 +63,8 @@ step "desktop entry and metainfo"
 desktop=$root/usr/share/applications/$id.desktop
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
-grep -qx 'Keywords=.*checkers;.*' "$desktop" || fail "the desktop entry has no Keywords with checkers"
+grep -qx 'Keywords=.*checkers;.*' "$desktop" ||
+    fail "the desktop entry has no Keywords with checkers"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry's icon is not $id"
 grep -qx 'Exec=quindle' "$desktop" || fail "the desktop entry does not start quindle"
 appstreamcli validate --no-net --explain "$metainfo" | tee "$out/appstream.log" ||
@@ -91,9 +93,11 @@ grep -q 'F10' "$out/quindle.6.txt" || fail "the manual page does not tell the me
 
 step "the program"
 program=$root/usr/games/quindle
-[[ $(file -b "$program") == *ELF*', stripped' ]] || fail "the program is not stripped: $(file -b "$program")"
+[[ $(file -b "$program") == *ELF*', stripped' ]] ||
+    fail "the program is not stripped: $(file -b "$program")"
 # The search is built for CPUs with POPCNT too, and picks that copy where the CPU has it.
-[[ $(objdump -d "$program" | grep -c $'\tpopcnt ') -gt 0 ]] || fail "the program has no POPCNT copy of the search"
+[[ $(objdump -d "$program" | grep -c $'\tpopcnt ') -gt 0 ]] ||
+    fail "the program has no POPCNT copy of the search"
 
 step "the unpacked program plays, on this CPU"
 bash "$here/e2e_test.sh" "$program" "$reader" "$out/native" --first-move
