@@ -2,8 +2,9 @@
 # Tests the Debian package as it ships: lintian on it (any error or warning fails), then its
 # contents unpacked into a scratch folder: the control fields, the desktop entry and the
 # metainfo validated there, the icons, the manual page and the stripped program, which is
-# then started from the unpacked tree and played in Xvfb (e2e_test.sh --first-move) on this
-# CPU and on a baseline x86-64 CPU without POPCNT (qemu-x86_64 -cpu qemu64).
+# then started from the unpacked tree in Xvfb, on this CPU and on a baseline x86-64 CPU
+# without POPCNT (qemu-x86_64 -cpu qemu64): the start position shows, and a person's move by
+# mouse gets the computer's reply.
 #
 #   package_test.sh DEB READ_BOARD OUTDIR
 #
@@ -16,17 +17,15 @@ if [[ $# -ne 3 ]]; then
     exit 2
 fi
 readonly deb=$1 reader=$2 out=$3
-readonly here=$(cd "$(dirname "$0")" && pwd)
-readonly id=org.quindle.Quindle
+# shellcheck source=desktop.sh
+source "$(dirname "$0")/desktop.sh"
+readonly app_id=org.quindle.Quindle
 readonly icon_sizes=(16 22 24 32 48 64 128 256)
+readonly kTitle="Quindle v0.2b"
+readonly ratio=1 kBoard=400
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-step() { echo "--- $*"; }
-
-for tool in lintian dpkg-deb desktop-file-validate appstreamcli man file objdump qemu-x86_64; do
+for tool in lintian dpkg-deb desktop-file-validate appstreamcli man file objdump qemu-x86_64 \
+    Xvfb xdotool xwininfo import; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
 done
 [[ -f $deb ]] || fail "no package at $deb: build it with cmake --build build --target package"
@@ -60,29 +59,29 @@ dpkg-deb -x "$deb" "$root"
 cat "$out/files.txt"
 
 step "desktop entry and metainfo"
-desktop=$root/usr/share/applications/$id.desktop
-metainfo=$root/usr/share/metainfo/$id.metainfo.xml
-desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
+desktop=$root/usr/share/applications/$app_id.desktop
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $app_id.desktop"
 grep -qx 'Keywords=.*checkers;.*' "$desktop" ||
     fail "the desktop entry has no Keywords with checkers"
-grep -qx "Icon=$id" "$desktop" || fail "the desktop entry's icon is not $id"
+grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
 grep -qx 'Exec=quindle' "$desktop" || fail "the desktop entry does not start quindle"
 appstreamcli validate --no-net --explain "$metainfo" | tee "$out/appstream.log" ||
     fail "appstreamcli rejects the metainfo"
 if grep -q '^[EW]:' "$out/appstream.log"; then
     fail "appstreamcli reports an error or a warning"
 fi
-grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
-    fail "the metainfo launches no $id.desktop"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo launches no $app_id.desktop"
 
 step "icons"
 for size in "${icon_sizes[@]}"; do
-    png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+    png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
     [[ -f $png ]] || fail "no $size-pixel icon"
     [[ $(file -b "$png") == "PNG image data, $size x $size,"* ]] ||
         fail "the $size-pixel icon is $(file -b "$png")"
 done
-[[ -f $root/usr/share/icons/hicolor/scalable/apps/$id.svg ]] || fail "no scalable icon"
+[[ -f $root/usr/share/icons/hicolor/scalable/apps/$app_id.svg ]] || fail "no scalable icon"
 
 step "manual page"
 page=$root/usr/share/man/man6/quindle.6.gz
@@ -99,13 +98,45 @@ program=$root/usr/games/quindle
 [[ $(objdump -d "$program" | grep -c $'\tpopcnt ') -gt 0 ]] ||
     fail "the program has no POPCNT copy of the search"
 
+# Starts program $1 in the virtual X server, waits for the start position, plays 10 -> 14
+# with the mouse, waits for the computer's reply and ends the program with F10. $2 names the
+# run (its log: quindle-$2.log).
+play_first_move() {
+    env -u QT_QPA_PLATFORM "$1" </dev/null >"$out/quindle-$2.log" 2>&1 &
+    app_pid=$!
+    pids+=("$app_pid")
+    wait_window "$kTitle"
+    window_geometry "$found"
+    [[ $geo_w -eq $kBoard ]] || fail "the main window is $geo_w pixels wide, not $kBoard"
+    board_x=$geo_x
+    board_y=$((geo_y + geo_h - kBoard))
+    xdotool windowfocus --sync "$found"
+    wait_board_is "$kStart" "after start-up"
+    echo "the start position"
+    square_point 10
+    xdotool mousemove "$sq_x" "$sq_y" mousedown 1
+    local highlighted moved
+    highlighted=$(with_square "$(with_square "$kStart" 13 '*')" 14 '*')
+    wait_board_is "$highlighted" "pressed on square 10"
+    square_point 14
+    xdotool mousemove "$sq_x" "$sq_y" mouseup 1
+    moved=$(with_square "$(with_square "$kStart" 10 .)" 14 w)
+    wait_board_not "$kStart" "$highlighted" "$moved"
+    expect_one_step "$moved" "$cells" b
+    xdotool key F10
+    expect_exit "$app_pid" "F10"
+}
+
+trap stop_all EXIT
+start_x 1280x1024x24
+
 step "the unpacked program plays, on this CPU"
-bash "$here/e2e_test.sh" "$program" "$reader" "$out/native" --first-move
+play_first_move "$program" native
 
 step "the unpacked program plays, on a baseline x86-64 CPU (qemu64: no POPCNT, SSE4 or AVX)"
 baseline=$out/quindle-qemu64
 printf '#!/bin/sh\nexec qemu-x86_64 -cpu qemu64 "%s" "$@"\n' "$program" >"$baseline"
 chmod +x "$baseline"
-bash "$here/e2e_test.sh" "$baseline" "$reader" "$out/qemu64" --first-move
+play_first_move "$baseline" qemu64
 
 echo "PASS"

@@ -1,10 +1,12 @@
 // The resources of the Windows program, read back through the Windows API from this test
-// program, which links the same resource script: the 32 x 32 icon MAINICON and the file and
-// product version 0.1.0.0.
+// program, which links the same resource script: the icon MAINICON with its pictures of 16, 32,
+// 48 and 256 pixels, and the file and product version 0.1.0.0.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,33 @@ std::string StringValue(std::vector<char>& info, const char* name) {
     return static_cast<const char*>(value);
 }
 
+// The sizes of the pictures in the icon group `name`, in the order of the group's directory
+// (a group entry: width and height as bytes, 0 for 256, then 12 more bytes).
+std::vector<int> IconGroupSizes(HMODULE module, const char* name) {
+    constexpr std::size_t kHeader = 6;
+    constexpr std::size_t kEntry = 14;
+    std::vector<int> sizes;
+    HRSRC found = FindResourceA(module, name, MAKEINTRESOURCEA(14));  // RT_GROUP_ICON
+    if (found == nullptr) return sizes;
+    const auto* bytes = static_cast<const std::uint8_t*>(LockResource(LoadResource(module, found)));
+    const DWORD length = SizeofResource(module, found);
+    if (bytes == nullptr || length < kHeader) return sizes;
+    std::uint16_t count = 0;
+    std::memcpy(&count, bytes + 4, sizeof count);
+    for (std::size_t i = 0; i < count && kHeader + (i + 1) * kEntry <= length; ++i) {
+        const std::uint8_t width = bytes[kHeader + i * kEntry];
+        const std::uint8_t height = bytes[kHeader + i * kEntry + 1];
+        sizes.push_back(width == height ? (width == 0 ? 256 : width) : -1);
+    }
+    return sizes;
+}
+
 }  // namespace
+
+TEST(Resources, MainIconHoldsEverySize) {
+    EXPECT_EQ(IconGroupSizes(GetModuleHandleA(nullptr), "MAINICON"),
+              (std::vector<int>{16, 32, 48, 256}));
+}
 
 TEST(Resources, MainIconIs32By32) {
     const HMODULE self = GetModuleHandleA(nullptr);
