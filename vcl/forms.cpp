@@ -40,22 +40,31 @@ void CenterOnDesktop(QWidget* form) {
                desktop.top() + (desktop.height() - outer.height()) / 2);
 }
 
+namespace {
+
+QMargins FrameMargins(const QWidget* form) {
+    const QRect outer = form->frameGeometry();
+    const QRect inner = form->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+}  // namespace
+
 void MoveOver(QWidget* dialog, const QWidget* owner) {
     dialog->winId();
     const QRect m = OuterBounds(owner);
-    QRect d = OuterBounds(dialog);
-    // A window manager frames a dialog only when it first shows: until then the dialog is
-    // measured with its owner's frame, and a move places its client area.
-    QPoint client(0, 0);
-    if (d == dialog->geometry()) {
-        const QRect inner = owner->geometry();
-        const QMargins frame(inner.left() - m.left(), inner.top() - m.top(),
-                             m.right() - inner.right(), m.bottom() - inner.bottom());
-        d = d.marginsAdded(frame);
-        client = QPoint(frame.left(), frame.top());
-    }
-    dialog->move((m.width() - d.width()) / 2 + m.left() + client.x(), dialog->pos().y());
-    dialog->move(dialog->pos().x(), (m.height() - d.height()) / 2 + m.top() + client.y());
+    // A window manager frames a dialog only when it shows, and what Qt knows of the frame of
+    // a dialog shown before may be out of date; the owner's frame stands in for the dialog's.
+    const QMargins frame = FrameMargins(owner);
+    const QRect client = dialog->geometry();
+    const QRect d = client.marginsAdded(frame);
+    // The client area is placed (not the frame), which a window manager honours as asked
+    // whether or not the dialog is framed yet.
+    const int left = (m.width() - d.width()) / 2 + m.left() + frame.left();
+    dialog->setGeometry(QRect(QPoint(left, client.top()), client.size()));
+    const int top = (m.height() - d.height()) / 2 + m.top() + frame.top();
+    dialog->setGeometry(QRect(QPoint(left, top), client.size()));
 }
 
 int ShowModal(QDialog* dialog, QWidget* owner) {
