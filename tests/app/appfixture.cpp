@@ -12,6 +12,7 @@
 #include "application.h"
 #include "boardimage.h"
 #include "intrface.h"
+#include "notation.h"
 #include "preferences.h"
 #include "preferencesdialog.h"
 #include "startup.h"
@@ -42,25 +43,13 @@ void StartGame(std::int32_t white, std::int32_t black) {
     frmMain->FormCreate(frmMain);
 }
 
-void SetPosition(std::initializer_list<std::pair<std::int32_t, std::int32_t>> pieces,
-                 std::int32_t side) {
-    game::TBoard board{};
-    for (const auto& [square, code] : pieces)
-        board[square] = code;
+void SetPosition(std::string_view position, std::int32_t side) {
+    const game::TBoard board = oracle::Board(position);
     intrface::Board = board;
     intrface::SideToMove = side;
     intrface::GameResult = 0;
     game::FindMoves(side, board, intrface::Moves, intrface::MoveCount);
     frmMain->DrawBoard(frmMain);
-}
-
-game::TBoard StartPosition() {
-    game::TBoard board{};
-    for (int s = 1; s <= 12; ++s)
-        board[s] = 1;
-    for (int s = 21; s <= 32; ++s)
-        board[s] = -1;
-    return board;
 }
 
 int CountChanged(const game::TBoard& a, const game::TBoard& b) {

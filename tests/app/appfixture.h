@@ -12,8 +12,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
-#include <utility>
+#include <string_view>
 
 #include "game.h"
 
@@ -29,11 +28,9 @@ void CreateFormsOnce();
 // the board enabled, the window shown, then a new game through FormCreate.
 void StartGame(std::int32_t white, std::int32_t black);
 
-// A position of (square, code) pairs with `side` to move, drawn, with its moves listed.
-void SetPosition(std::initializer_list<std::pair<std::int32_t, std::int32_t>> pieces,
-                 std::int32_t side);
-
-game::TBoard StartPosition();
+// The position written in the board notation (notation.h) with `side` to move, drawn, with
+// its moves listed. The start position is oracle::StartBoard (rules.h).
+void SetPosition(std::string_view position, std::int32_t side);
 
 // How many of the squares 1..32 differ between two boards.
 int CountChanged(const game::TBoard& a, const game::TBoard& b);

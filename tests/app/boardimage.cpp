@@ -54,6 +54,8 @@ bool LooksLikeBoard(const QImage& picture) {
            Pixel(picture, last - margin, margin) == clGray;
 }
 
+}  // namespace
+
 std::int32_t CodeOf(TSquareLook look) {
     switch (look) {
         case TSquareLook::WhiteMan:
@@ -68,8 +70,6 @@ std::int32_t CodeOf(TSquareLook look) {
             return 0;
     }
 }
-
-}  // namespace
 
 TSquareLook ReadSquare(const QImage& picture, std::int32_t square) {
     const TCellBox box = BoxOf(picture, square);

@@ -15,6 +15,9 @@ namespace boardimage {
 // What a dark square shows.
 enum class TSquareLook { Empty, WhiteMan, WhiteKing, BlackMan, BlackKing, Highlight, Unknown };
 
+// The piece code of a look: 0 for an empty square, a highlight or an unknown look.
+std::int32_t CodeOf(TSquareLook look);
+
 // The look of one dark square (1..32) of a board picture (any multiple of 10 pixels wide).
 TSquareLook ReadSquare(const QImage& picture, std::int32_t square);
 

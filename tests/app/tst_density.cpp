@@ -14,6 +14,7 @@
 #include "appfixture.h"
 #include "boardimage.h"
 #include "intrface.h"
+#include "rules.h"
 
 using intrface::frmMain;
 
@@ -34,11 +35,11 @@ const std::vector<TScene>& Scenes() {
         {"start", [] {}},
         {"kings",
          [] {
-             appfixture::SetPosition({{1, 2}, {4, -2}, {5, -2}, {14, 1}, {29, 2}, {32, -1}}, 1);
+             appfixture::SetPosition("W..B B... .... .w.. .... .... .... W..b", 1);
              for (std::int32_t s : {10, 14, 18})
                  frmMain->DrawPiece(s, intrface::kHighlight);
          }},
-        {"empty", [] { appfixture::SetPosition({}, 1); }},
+        {"empty", [] { appfixture::SetPosition(".... .... .... .... .... .... .... ....", 1); }},
     };
     return scenes;
 }
@@ -328,7 +329,7 @@ void TestDensity::linesWideInProportion() {
 // every square as large.
 void TestDensity::fractionalRatioKeepsTheGridEven() {
     if (IntegerRatio()) QSKIP("a fractional ratio only");
-    appfixture::SetPosition({}, 1);
+    appfixture::SetPosition(".... .... .... .... .... .... .... ....", 1);
     const QImage device = Device();
     for (const bool across : {true, false}) {
         for (int row = 1; row <= 8; ++row) {
@@ -372,7 +373,7 @@ void TestDensity::followsScreenOfAnotherRatio() {
               Device().width(), Device().height());
         const std::optional<game::TBoard> shown = boardimage::ReadBoard(appfixture::Picture());
         QVERIFY(shown.has_value());
-        QCOMPARE(*shown, appfixture::StartPosition());
+        QCOMPARE(*shown, oracle::StartBoard());
         QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), highlights);
     }
     appfixture::Release(appfixture::SquarePoint(10));

@@ -18,6 +18,7 @@
 #include "intrface.h"
 #include "preferences.h"
 #include "preferencesdialog.h"
+#include "rules.h"
 
 using about::frmAbout;
 using appfixture::ActivateMain;
@@ -169,7 +170,7 @@ void TestDialogs::preferencesFirstOpening() {
     QVERIFY(QTest::qWaitForWindowActive(frmMain));
     PressKey(Qt::Key_F2);
     QCOMPARE(intrface::SideToMove, -1);
-    QVERIFY(intrface::Board != appfixture::StartPosition());
+    QVERIFY(intrface::Board != oracle::StartBoard());
     // Shown again, the dialog has the focus where it was when it closed.
     QCOMPARE(FocusOnOpening(), Item(frmPreferences->rdgrpWhite, 1));
 }
@@ -600,7 +601,7 @@ void TestDialogs::shortcuts() {
     ActivateMain();
     QTest::keyClick(frmMain, Qt::Key(key));
     if (key == Qt::Key_F2) {
-        QCOMPARE(intrface::Board, appfixture::StartPosition());
+        QCOMPARE(intrface::Board, oracle::StartBoard());
         QCOMPARE(intrface::SideToMove, 1);
         QVERIFY(!vcl::Terminated());
     } else {

@@ -5,6 +5,7 @@
 #include "appfixture.h"
 #include "boardimage.h"
 #include "intrface.h"
+#include "rules.h"
 
 using intrface::frmMain;
 
@@ -150,7 +151,7 @@ void TestDrawing::otherCodesDrawNothing() {
 }
 
 void TestDrawing::emptyBoardShowsOnlySquares() {
-    appfixture::SetPosition({}, 1);
+    appfixture::SetPosition(".... .... .... .... .... .... .... ....", 1);
     const QImage picture = appfixture::Picture();
     for (std::int32_t s = 1; s <= 32; ++s) {
         QCOMPARE(boardimage::ReadSquare(picture, s), boardimage::TSquareLook::Empty);
@@ -161,7 +162,7 @@ void TestDrawing::emptyBoardShowsOnlySquares() {
 }
 
 void TestDrawing::redrawGivesTheSamePicture() {
-    appfixture::SetPosition({{1, 2}, {7, -1}, {20, 1}, {30, -2}}, 1);
+    appfixture::SetPosition("W... ..b. .... .... ...w .... .... .B..", 1);
     frmMain->DrawPiece(14, 3);
     frmMain->DrawBoard(frmMain);
     const QImage once = appfixture::Picture();
@@ -181,7 +182,7 @@ void TestDrawing::drawBoardLeavesAThinSolidPen() {
 
 void TestDrawing::pictureReadsBack_data() {
     QTest::addColumn<game::TBoard>("board");
-    QTest::newRow("start position") << appfixture::StartPosition();
+    QTest::newRow("start position") << oracle::StartBoard();
     game::TBoard mixed{};
     mixed[1] = 2;
     mixed[5] = -2;

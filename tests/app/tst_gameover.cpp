@@ -12,6 +12,7 @@
 #include "boardimage.h"
 #include "intrface.h"
 #include "preferences.h"
+#include "rules.h"
 
 using appfixture::SquarePoint;
 using intrface::Board;
@@ -25,17 +26,17 @@ enum class TAnswer { ClickYes, ClickNo, KeyY, KeyN, Return, Space };
 void EndTheGame(int ending) {
     switch (ending) {
         case 1:  // the person's jump 14x21 takes Black's last man
-            appfixture::SetPosition({{14, 1}, {18, -1}}, 1);
+            appfixture::SetPosition(".... .... .... .w.. .b.. .... .... ....", 1);
             appfixture::Play(14, 21);
             break;
         case 2:  // the computer's jump 18x11 takes White's last man
-            appfixture::SetPosition({{14, 1}, {18, -1}}, -1);
+            appfixture::SetPosition(".... .... .... .w.. .b.. .... .... ....", -1);
             appfixture::Press(SquarePoint(16));
             appfixture::Release(SquarePoint(16));
             break;
         default:  // Black's step 14-10 blocks White's man on 1 behind the man on 5
             preferences::BlackPlayer = 0;
-            appfixture::SetPosition({{1, 1}, {5, -1}, {14, -1}}, -1);
+            appfixture::SetPosition("w... b... .... .b.. .... .... .... ....", -1);
             appfixture::Play(14, 10);
             break;
     }
@@ -234,7 +235,7 @@ void TestGameOver::yesStartsNewGame() {
     QCOMPARE(intrface::GameResult, 0);
     QVERIFY(frmMain->imgBoard->isEnabled());
     QVERIFY(!vcl::Terminated());
-    QCOMPARE(Board, appfixture::StartPosition());
+    QCOMPARE(Board, oracle::StartBoard());
     QCOMPARE(intrface::SideToMove, 1);
     QCOMPARE(intrface::MoveCount, 7);
 
@@ -242,7 +243,7 @@ void TestGameOver::yesStartsNewGame() {
     EndTheGame(2);
     QVERIFY(shown);
     QCOMPARE(intrface::SideToMove, white == 0 ? 1 : -1);
-    QCOMPARE(appfixture::CountChanged(Board, appfixture::StartPosition()), white == 0 ? 0 : 2);
+    QCOMPARE(appfixture::CountChanged(Board, oracle::StartBoard()), white == 0 ? 0 : 2);
     appfixture::ComparePictureWithBoard();
 }
 
@@ -274,14 +275,14 @@ void TestGameOver::newGameWhileQuestionOpen() {
     });
     EndTheGame(1);
     QVERIFY(shownDuring.has_value());
-    QCOMPARE(*shownDuring, appfixture::StartPosition());
-    QCOMPARE(pressedOn, appfixture::StartPosition());
+    QCOMPARE(*shownDuring, oracle::StartBoard());
+    QCOMPARE(pressedOn, oracle::StartBoard());
     QVERIFY(!enabledDuring);
     QVERIFY(stillOpen);
     QCOMPARE(vcl::Terminated(), !yes);
     QCOMPARE(frmMain->imgBoard->isEnabled(), yes);
     QCOMPARE(intrface::GameResult, yes ? 0 : 1);
-    QCOMPARE(Board, appfixture::StartPosition());
+    QCOMPARE(Board, oracle::StartBoard());
 }
 
 // Game > Exit while the question is open closes it as a No: no new game, termination.

@@ -35,7 +35,7 @@ void EndByAnswerNo(bool& acted) {
         acted = true;
         box->button(QMessageBox::No)->click();
     });
-    appfixture::SetPosition({{14, 1}, {18, -1}}, 1);
+    appfixture::SetPosition(".... .... .... .w.. .b.. .... .... ....", 1);
     QTimer::singleShot(0, [] { appfixture::Play(14, 21); });
 }
 

@@ -7,6 +7,7 @@
 #include "boardimage.h"
 #include "intrface.h"
 #include "preferences.h"
+#include "rules.h"
 #include "thinking.h"
 
 using appfixture::CountChanged;
@@ -164,7 +165,7 @@ void TestMouse::releaseOnTargetMakesMoveAndComputerReplies() {
     QCOMPARE(Board[14], 1);
     QCOMPARE(intrface::SideToMove, 1);
     QCOMPARE(CountPieces(Board, -1), 12);
-    QCOMPARE(CountChanged(Board, appfixture::StartPosition()), 4);  // White's and Black's step
+    QCOMPARE(CountChanged(Board, oracle::StartBoard()), 4);  // White's and Black's step
     QVERIFY(!intrface::MouseIsDown);
     QVERIFY(frmMain->imgBoard->isEnabled());
     QCOMPARE(intrface::GameResult, 0);
@@ -185,7 +186,7 @@ void TestMouse::personsMoveShowsBeforeTheSearch() {
     });
     Play(10, 14);
     QVERIFY(shown.has_value());
-    game::TBoard expected = appfixture::StartPosition();
+    game::TBoard expected = oracle::StartBoard();
     expected[10] = 0;
     expected[14] = 1;
     for (int s = 1; s <= 32; ++s)
@@ -211,7 +212,7 @@ void TestMouse::releaseElsewhereMakesNoMove() {
     QFETCH(QPoint, release);
     appfixture::Press(press);
     appfixture::Release(release);
-    QCOMPARE(Board, appfixture::StartPosition());
+    QCOMPARE(Board, oracle::StartBoard());
     QCOMPARE(intrface::SideToMove, 1);
     QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), std::uint64_t{0});
     QCOMPARE(intrface::MoveCount, 7);
@@ -223,7 +224,7 @@ void TestMouse::releaseWithoutPressDoesNothing() {
     const QImage before = appfixture::Picture();
     appfixture::Release(SquarePoint(14));
     QCOMPARE(appfixture::Picture(), before);
-    QCOMPARE(Board, appfixture::StartPosition());
+    QCOMPARE(Board, oracle::StartBoard());
 }
 
 void TestMouse::everyButtonActsAlike_data() {
@@ -260,7 +261,7 @@ void TestMouse::pieceOfSideNotToMoveAfterReply() {
 // White jumps 10x19 and can go on 19x26; 9x18 is a capture too. No computer move follows,
 // the hand shows over both capturing men, and the other man may make the next capture.
 void TestMouse::personsContinuedCapture() {
-    appfixture::SetPosition({{9, 1}, {10, 1}, {13, -1}, {14, -1}, {22, -1}, {32, -1}}, 1);
+    appfixture::SetPosition(".... .... ww.. bb.. .... .b.. .... ...b", 1);
     Play(10, 19);
     QCOMPARE(Board[14], 0);
     QCOMPARE(Board[19], 1);
@@ -278,7 +279,7 @@ void TestMouse::personsContinuedCapture() {
 
 // Black jumps 23x14 and 14x5 in one turn.
 void TestMouse::computersContinuedCapture() {
-    appfixture::SetPosition({{1, 1}, {10, 1}, {19, 1}, {23, -1}, {32, -1}}, -1);
+    appfixture::SetPosition("w... .... .w.. .... ..w. ..b. .... ...b", -1);
     appfixture::Press(SquarePoint(16));
     appfixture::Release(SquarePoint(16));
     QCOMPARE(Board[23], 0);
@@ -296,7 +297,7 @@ void TestMouse::bothHumanNeverComputer() {
     Play(10, 14);
     QCOMPARE(intrface::SideToMove, -1);
     QCOMPARE(CountPieces(Board, -1), 12);
-    QCOMPARE(CountChanged(Board, appfixture::StartPosition()), 2);
+    QCOMPARE(CountChanged(Board, oracle::StartBoard()), 2);
     Play(22, 18);
     QCOMPARE(Board[18], -1);
     QCOMPARE(intrface::SideToMove, 1);
@@ -308,7 +309,7 @@ void TestMouse::bothHumanNeverComputer() {
 void TestMouse::bothComputerOneTurnPerRelease() {
     appfixture::StartGame(1, 1);
     QCOMPARE(intrface::SideToMove, -1);
-    QCOMPARE(CountChanged(Board, appfixture::StartPosition()), 2);
+    QCOMPARE(CountChanged(Board, oracle::StartBoard()), 2);
     appfixture::ComparePictureWithBoard();
     for (int turn = 0; turn < 4; ++turn) {
         const game::TBoard before = Board;

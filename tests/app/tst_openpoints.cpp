@@ -12,6 +12,7 @@
 #include "intrface.h"
 #include "preferences.h"
 #include "preferencesdialog.h"
+#include "rules.h"
 #include "thinking.h"
 
 using appfixture::ActivateMain;
@@ -54,11 +55,11 @@ void ChooseNew(TInput input) {
 // start position after White's first move with Black to move.
 void CompareFreshGame(bool opening) {
     if (!opening) {
-        QCOMPARE(Board, appfixture::StartPosition());
+        QCOMPARE(Board, oracle::StartBoard());
         QCOMPARE(intrface::SideToMove, 1);
         return;
     }
-    QCOMPARE(CountChanged(Board, appfixture::StartPosition()), 2);
+    QCOMPARE(CountChanged(Board, oracle::StartBoard()), 2);
     QCOMPARE(intrface::SideToMove, -1);
     for (int s = 21; s <= 32; ++s)
         QCOMPARE(Board[s], -1);
@@ -184,7 +185,7 @@ void TestOpenPoints::newGameDuringOpeningSearch() {
     QCOMPARE(requests, 1);
     QVERIFY(!thinking::Running());
     QCOMPARE(intrface::SideToMove, -1);
-    QCOMPARE(CountChanged(Board, appfixture::StartPosition()), 2);
+    QCOMPARE(CountChanged(Board, oracle::StartBoard()), 2);
     ComparePictureWithBoard();
 }
 
@@ -214,7 +215,7 @@ void TestOpenPoints::mouseDuringTurnIgnored() {
     QCOMPARE(Board[10], 1);
     QCOMPARE(Board[14], 0);
     QCOMPARE(intrface::SideToMove, 1);
-    QCOMPARE(CountChanged(Board, appfixture::StartPosition()), 4);  // 9-13 and Black's reply
+    QCOMPARE(CountChanged(Board, oracle::StartBoard()), 4);  // 9-13 and Black's reply
     QVERIFY(!intrface::MouseIsDown);
     ComparePictureWithBoard();
 }
@@ -235,7 +236,7 @@ void TestOpenPoints::mouseDuringOpeningSearchIgnored() {
     QVERIFY(enabled);
     QVERIFY(!down);
     QCOMPARE(intrface::SideToMove, -1);
-    QCOMPARE(CountChanged(Board, appfixture::StartPosition()), 2);
+    QCOMPARE(CountChanged(Board, oracle::StartBoard()), 2);
 }
 
 void TestOpenPoints::movesListedAtNewGame_data() {
@@ -288,7 +289,7 @@ void TestOpenPoints::exitDuringTurn() {
     QVERIFY(acted);
     QVERIFY(vcl::Terminated());
     QVERIFY(!thinking::Running());
-    game::TBoard expected = appfixture::StartPosition();
+    game::TBoard expected = oracle::StartBoard();
     expected[9] = 0;
     expected[13] = 1;
     QCOMPARE(Board, expected);
@@ -298,7 +299,7 @@ void TestOpenPoints::exitDuringTurn() {
 
 // Exit at the start of a turn whose move would end the game: no move, no question.
 void TestOpenPoints::exitBeforeWinningReply() {
-    appfixture::SetPosition({{14, 1}, {18, -1}}, -1);
+    appfixture::SetPosition(".... .... .... .w.. .b.. .... .... ....", -1);
     appfixture::WhenThinking([] { frmMain->menuExit->trigger(); });
     bool asked = false;
     appfixture::CloseMessageBox(&asked);
@@ -346,7 +347,7 @@ void TestOpenPoints::dialogPausesSearch() {
     QCOMPARE(pumpsBeforeClose, pumpsOpened);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(intrface::SideToMove, 1);
-    QCOMPARE(CountChanged(Board, appfixture::StartPosition()), 4);
+    QCOMPARE(CountChanged(Board, oracle::StartBoard()), 4);
     QCOMPARE(preferences::BlackPlayer, kHard);
     ComparePictureWithBoard();
 }
@@ -358,8 +359,7 @@ void TestOpenPoints::hookPumpsDuringLongSearch() {
     const std::int64_t before = thinking::PumpCount();
     QElapsedTimer clock;
     clock.start();
-    const game::TMove move =
-        game::ChooseMove(appfixture::StartPosition(), 1, preferences::DepthOf(kHard));
+    const game::TMove move = game::ChooseMove(oracle::StartBoard(), 1, preferences::DepthOf(kHard));
     const qint64 elapsed = clock.elapsed();
     const std::int64_t pumps = thinking::PumpCount() - before;
     QVERIFY(move.FromSq >= 9 && move.FromSq <= 12);
