@@ -27,6 +27,7 @@
 
 #include "boardimage.h"
 #include "game.h"
+#include "notation.h"
 
 namespace {
 
@@ -35,37 +36,16 @@ constexpr int kSquares = 32;
 
 enum ExitCode { kRead = 0, kUsage = 1, kNoBoard = 2, kUnknownSquare = 3 };
 
+// A square's letter in the board notation, or '*' for a highlight and '?' for a look that
+// is none of the drawings.
 char Letter(boardimage::TSquareLook look) {
     switch (look) {
-        case boardimage::TSquareLook::Empty:
-            return '.';
-        case boardimage::TSquareLook::WhiteMan:
-            return 'w';
-        case boardimage::TSquareLook::WhiteKing:
-            return 'W';
-        case boardimage::TSquareLook::BlackMan:
-            return 'b';
-        case boardimage::TSquareLook::BlackKing:
-            return 'B';
         case boardimage::TSquareLook::Highlight:
             return '*';
-        default:
+        case boardimage::TSquareLook::Unknown:
             return '?';
-    }
-}
-
-char CodeLetter(std::int32_t code) {
-    switch (code) {
-        case 1:
-            return 'w';
-        case 2:
-            return 'W';
-        case -1:
-            return 'b';
-        case -2:
-            return 'B';
         default:
-            return '.';
+            return oracle::Letter(boardimage::CodeOf(look));
     }
 }
 
@@ -89,7 +69,7 @@ void PrintPlay(game::TBoard board, std::int32_t side) {
     game::MakeMove(move, board, side);
     std::string after;
     for (int s = 1; s <= kSquares; ++s)
-        after += CodeLetter(board[s]);
+        after += oracle::Letter(board[s]);
     std::printf("play %d %d %c %s\n", move.FromSq, move.ToSq, side == 1 ? 'w' : 'b', after.c_str());
 }
 
