@@ -1,11 +1,19 @@
-# Shared by the end-to-end scripts of the desktop's variants (a screen of high density, a
-# Wayland compositor): a virtual X server, the program started and stopped by its id, and the
-# board read from screenshots. Sourced; the sourcing script sets $out, $quindle and $reader.
+# shellcheck shell=bash disable=SC2154 # $out, $reader, $ratio and dialog_x, dialog_y: the sourcing script
+# Shared by the end-to-end scripts (the X11 desktop, a screen of high density, a Wayland
+# compositor, the unpacked package): the arguments and tools checked, a virtual X server and
+# the processes started here stopped by their ids, the program's windows found, the board read
+# from screenshots, the mouse on its squares, turns checked, and the levels that the
+# Preferences dialog shows. Sourced; the sourcing script sets $out and $reader, $ratio (device
+# pixels to a logical pixel) before it reads the board, and $poll_shot to name the screenshot
+# the board is polled in (poll.png unless set).
 
+readonly kTitle="Quindle v0.2b"
 readonly kStart="wwwwwwwwwwww........bbbbbbbbbbbb"
-readonly kWait=15 # seconds to wait for any one thing to show
+readonly kWait=15          # seconds to wait for any one thing to show
+readonly kBoard=400 kCell=40 # the board and its squares, in logical pixels
 
 pids=()
+app_pid=
 fail() {
     echo "FAIL: $*" >&2
     echo "screenshots and logs: $out" >&2
@@ -13,11 +21,39 @@ fail() {
 }
 step() { echo "--- $*"; }
 
+# Exits with status 2 and the usage line unless the script got $1 arguments (the rest); $2
+# names them.
+expect_args() {
+    local count=$1 names=$2
+    shift 2
+    (($# == count)) && return
+    echo "usage: $0 $names" >&2
+    exit 2
+}
+
+# Fails unless every command named is installed, then empties the folder $out.
+prepare() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
+    done
+    rm -rf "$out"
+    mkdir -p "$out"
+}
+
 # A deadline kWait seconds from now, in microseconds; in_time tells whether it is ahead.
 start_clock() { deadline=$((${EPOCHREALTIME/./} + kWait * 1000000)); }
 in_time() { ((${EPOCHREALTIME/./} < deadline)); }
 
-# Stops every process started here, the last started first, each by its id.
+# Removes process $1 from those stop_all stops.
+forget_pid() {
+    local i
+    for i in "${!pids[@]}"; do [[ ${pids[i]} == "$1" ]] && unset 'pids[i]'; done
+    pids=("${pids[@]}")
+}
+
+# Stops every process started here, the last started first, each by its id. Each kill may
+# find its process gone already (quindle may have ended by itself).
 stop_all() {
     local i
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
@@ -27,21 +63,27 @@ stop_all() {
     pids=()
     return 0
 }
+trap stop_all EXIT
 
 # Starts Xvfb with screen $1 (WxHxD) on a free display and exports DISPLAY.
 start_x() {
     Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "$1" \
         3>"$out/display" 2>"$out/xvfb.log" </dev/null &
-    pids+=($!)
+    local xvfb_pid=$!
+    pids+=("$xvfb_pid")
     start_clock
-    while in_time && [[ ! -s $out/display ]]; do sleep 0.1; done
+    while in_time && [[ ! -s $out/display ]]; do
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended at start-up: $(cat "$out/xvfb.log")"
+        sleep 0.1
+    done
     [[ -s $out/display ]] || fail "Xvfb gave no display number within ${kWait} s"
     DISPLAY=":$(head -n 1 "$out/display")"
     export DISPLAY
     echo "X display $DISPLAY"
 }
 
-# Prints the ids of the visible X windows named exactly $1.
+# Prints the ids of the visible X windows named exactly $1 (search --name is a substring
+# regex, and Qt keeps a hidden 1x1 leader window of the same name).
 visible_windows() {
     local id
     for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
@@ -61,9 +103,19 @@ wait_window() {
             found=$ids
             return
         fi
+        [[ -n $app_pid ]] && ! kill -0 "$app_pid" 2>/dev/null && fail "quindle ended; no \"$1\""
         sleep 0.1
     done
     fail "no visible window named \"$1\" within ${kWait} s"
+}
+
+wait_window_gone() {
+    start_clock
+    while in_time; do
+        [[ -z $(visible_windows "$1") ]] && return
+        sleep 0.1
+    done
+    fail "the window \"$1\" is still shown after ${kWait} s"
 }
 
 # Sets geo_x geo_y geo_w geo_h: the X window's client origin and size on the screen.
@@ -76,9 +128,44 @@ window_geometry() {
         END { print x, y, w, h }')
 }
 
+# Starts program $2 in the X server, without QT_QPA_PLATFORM and with the settings $3...
+# (NAME=VALUE), its output in quindle-$1.log; finds its main window and checks that it is the
+# board wide with a menu bar above it. Sets app_pid, main, win_x, win_y, win_w, win_h,
+# board_x, board_y.
+start_quindle() {
+    local name=$1 program=$2 size=$((kBoard * ratio))
+    shift 2
+    env -u QT_QPA_PLATFORM "$@" "$program" </dev/null >"$out/quindle-$name.log" 2>&1 &
+    app_pid=$!
+    pids+=("$app_pid")
+    wait_window "$kTitle"
+    main=$found
+    window_geometry "$main"
+    win_x=$geo_x win_y=$geo_y win_w=$geo_w win_h=$geo_h
+    echo "main window: $win_w x $win_h device pixels at ($win_x, $win_y)"
+    [[ $win_w -eq $size ]] || fail "the main window is $win_w pixels wide, not $size"
+    [[ $win_h -gt $size ]] || fail "the main window is $win_h pixels high: no room for a menu bar"
+    board_x=$win_x
+    board_y=$((win_y + win_h - size))
+}
+
+# Waits until quindle ($app_pid) has ended by itself with status 0; $1 tells after what.
+expect_exit() {
+    local status=0
+    start_clock
+    while in_time && kill -0 "$app_pid" 2>/dev/null; do sleep 0.1; done
+    kill -0 "$app_pid" 2>/dev/null && fail "quindle still runs ${kWait} s after $1"
+    wait "$app_pid" || status=$?
+    forget_pid "$app_pid"
+    app_pid=
+    [[ $status -eq 0 ]] || fail "quindle ended with status $status after $1"
+    echo "quindle ended with status 0 after $1"
+}
+
 # Screenshot $1 of the whole screen; sets $cells to the position shown at board_x, board_y
-# (ratio $ratio), with '?' for a square that shows none of the drawings (a pointer that the
-# compositor draws over it), or to the empty string when there is no board to be seen.
+# (ratio $ratio), with '?' for a square that shows none of the drawings (a window over it,
+# or a pointer that a compositor draws over it), or to the empty string when there is no
+# board to be seen.
 look() {
     import -window root "$out/$1"
     cells=$("$reader" "$out/$1" "$board_x" "$board_y" --ratio "$ratio" 2>/dev/null |
@@ -90,7 +177,7 @@ wait_board_is() {
     local seen=
     start_clock
     while in_time; do
-        look poll.png
+        look "${poll_shot:-poll.png}"
         if [[ $cells == "$1" ]]; then
             [[ $seen == "$1" ]] && return
             seen=$cells
@@ -103,12 +190,18 @@ wait_board_is() {
 }
 
 # Waits until the board shows a readable position other than the arguments, the same in two
-# screenshots in a row; sets $cells.
+# screenshots in a row; sets $cells. Returns 1 instead when a "Game over" question shows up.
+# A window just mapped shows what lay under it until it paints itself, so a board read
+# once the box is there may mix the new position with the old: the box is looked for after
+# the screenshot and before its position is believed.
+# With --box-open first, the box is open already (off the board) and is not looked for.
 wait_board_not() {
-    local other differs seen=
+    local other differs seen='' box_open=0
+    [[ $1 == --box-open ]] && box_open=1 && shift
     start_clock
     while in_time; do
-        look poll.png
+        look "${poll_shot:-poll.png}"
+        ((box_open)) || [[ -z $(visible_windows "Game over") ]] || return 1
         differs=0
         if [[ -n $cells && $cells != *'?'* ]]; then
             differs=1
@@ -120,24 +213,64 @@ wait_board_not() {
             continue
         fi
         seen=
-        sleep 0.05
+        [[ -n $app_pid ]] && ! kill -0 "$app_pid" 2>/dev/null &&
+            fail "quindle ended while the board was awaited"
+        sleep 0.02
     done
     fail "the board still shows ${cells:-no board} after ${kWait} s"
 }
 
+# Waits until the board can be read, the same in two screenshots in a row (an uncovered
+# part shows what covered it until the window repaints it); keeps the last as $1 and sets
+# $cells. $2 tells when.
+wait_board_readable() {
+    local seen=
+    start_clock
+    while in_time; do
+        look "$1"
+        [[ -n $cells && $cells != *'?'* && $cells == "$seen" ]] && return
+        seen=$cells
+        sleep 0.05
+    done
+    fail "the board cannot be read $2"
+}
+
+# Row of square $1 and its column: sets sq_row, sq_column.
+square_coords() {
+    sq_row=$((($1 + 3) / 4))
+    sq_column=$((2 * (($1 - 1) % 4 + 1) - sq_row % 2))
+}
+
 # Square $1's centre on the screen: sets sq_x, sq_y (device pixels at ratio $ratio).
 square_point() {
-    local row=$((($1 + 3) / 4))
-    local column=$((2 * (($1 - 1) % 4 + 1) - row % 2))
-    sq_x=$((board_x + ratio * (40 * column + 20)))
-    sq_y=$((board_y + ratio * (400 - 40 * (row + 1) + 20)))
+    square_coords "$1"
+    sq_x=$((board_x + ratio * (kCell * sq_column + kCell / 2)))
+    sq_y=$((board_y + ratio * (kBoard - kCell * (sq_row + 1) + kCell / 2)))
 }
+
+press() {
+    square_point "$1"
+    xdotool mousemove "$sq_x" "$sq_y" mousedown 1
+}
+
+release() {
+    square_point "$1"
+    xdotool mousemove "$sq_x" "$sq_y" mouseup 1
+}
+
+click_at() { xdotool mousemove "$1" "$2" mousedown 1 mouseup 1; }
 
 # $1 with square $2 set to $3.
 with_square() { echo "${1:0:$2-1}$3${1:$2}"; }
 
+# The number of pieces of the kinds $2 (a bracket expression's letters) in position $1.
+count_of() {
+    local pieces=${1//[^$2]/}
+    echo "${#pieces}"
+}
+
 # Checks that between positions $1 and $2 exactly one man of the kind $3 ('w' or 'b')
-# moved and nothing else changed.
+# made one step forward and nothing else changed.
 expect_one_step() {
     local before=$1 after=$2 man=$3 s from=0 to=0 changes=0
     for ((s = 1; s <= 32; s++)); do
@@ -148,26 +281,14 @@ expect_one_step() {
     done
     [[ $changes -eq 2 && $from -gt 0 && $to -gt 0 ]] ||
         fail "expected one '$man' man to move: $before -> $after"
+    local forward=1
+    [[ $man == b ]] && forward=-1
+    square_coords "$from"
+    local row=$sq_row column=$sq_column
+    square_coords "$to"
+    [[ $((sq_row - row)) -eq $forward && $(((sq_column - column) ** 2)) -eq 1 ]] ||
+        fail "the '$man' man went from square $from to $to: not one step forward"
     echo "'$man' moved $from -> $to"
-}
-
-# Waits until process $1 has ended by itself with status 0; $2 tells after what.
-expect_exit() {
-    local status=0 i
-    start_clock
-    while in_time && kill -0 "$1" 2>/dev/null; do sleep 0.1; done
-    kill -0 "$1" 2>/dev/null && fail "quindle still runs ${kWait} s after $2"
-    wait "$1" || status=$?
-    for i in "${!pids[@]}"; do [[ ${pids[i]} == "$1" ]] && unset 'pids[i]'; done
-    pids=("${pids[@]}")
-    [[ $status -eq 0 ]] || fail "quindle ended with status $status after $2"
-    echo "quindle ended with status 0 after $2"
-}
-
-# The number of pieces of the kinds $2 (a bracket expression's letters) in position $1.
-count_of() {
-    local pieces=${1//[^$2]/}
-    echo "${#pieces}"
 }
 
 # Checks that one turn of side $3 ("w" or "b") leads from $1 to $2: its pieces keep their
@@ -184,4 +305,65 @@ expect_turn() {
         [[ ${before:s-1:1} == [$own] && ${after:s-1:1} != [$own] ]] && moved=1
     done
     [[ $moved -eq 1 ]] || fail "no piece of $mover moved in its turn: $before -> $after"
+}
+
+# From the start position, a person's move 10 -> 14 by mouse: the press highlights the
+# targets 13 and 14, and after the release Black replies with one step; the board is kept
+# pressed and after the reply as $1-pressed.png and $1-reply.png. Sets $cells.
+play_10_14() {
+    local highlighted moved size=$((kBoard * ratio))
+    press 10
+    highlighted=$(with_square "$(with_square "$kStart" 13 '*')" 14 '*')
+    wait_board_is "$highlighted" "pressed on square 10"
+    import -window root -crop "${size}x${size}+${board_x}+${board_y}" +repage "$out/$1-pressed.png"
+    release 14
+    moved=$(with_square "$(with_square "$kStart" 10 .)" 14 w)
+    wait_board_not "$kStart" "$highlighted" "$moved" || fail "\"Game over\" after the first move"
+    expect_one_step "$moved" "$cells" b
+    import -window root -crop "${size}x${size}+${board_x}+${board_y}" +repage "$out/$1-reply.png"
+}
+
+# The Preferences dialog, its client area at dialog_x, dialog_y: the radio groups' places in
+# it; the centres of the items' radio buttons, measured from its picture, 22 pixels apart from
+# 36 pixels below a group's top, 19 pixels right of its left edge.
+readonly kWhiteGroupX=17 kBlackGroupX=185 kGroupY=32 kPreferencesSize=356x210
+readonly kItemX=19 kItemY=36 kItemStep=22
+readonly kLevels=4 kDotBrightness=128 # four items; a checked one has a dark dot (red < 128)
+
+# The screen point of a radio button: x for the group at x = $1 in the dialog, y for item $1.
+item_x() { echo "$((dialog_x + $1 + kItemX))"; }
+item_y() { echo "$((dialog_y + kGroupY + kItemY + kItemStep * $1))"; }
+
+# The items checked in the White and the Black group, told by the dark dot in the middle of
+# a checked radio button: an index, "none" or "several" each; from one screenshot.
+shown_levels() {
+    local group i points=() reds
+    for group in "$kWhiteGroupX" "$kBlackGroupX"; do
+        for ((i = 0; i < kLevels; i++)); do
+            points+=("$((group + kItemX)),$((kGroupY + kItemY + kItemStep * i))")
+        done
+    done
+    # One line per pixel, "x,y: (red,green,blue) ..."; the red parts of the points wanted.
+    reds=$(import -window root -crop "$kPreferencesSize+$dialog_x+$dialog_y" +repage \
+        -depth 8 txt:- | awk -v points="${points[*]}" '
+        BEGIN { n = split(points, p, " "); for (i = 1; i <= n; i++) wanted[p[i]] = i }
+        { at = $1; sub(":", "", at) }
+        at in wanted { split($2, rgb, /[(,)]/); red[wanted[at]] = rgb[2] }
+        END { for (i = 1; i <= n; i++) printf "%s ", (i in red) ? red[i] : 255 }')
+    read -ra reds <<<"$reds"
+    echo "$(checked_of "${reds[@]:0:kLevels}") $(checked_of "${reds[@]:kLevels:kLevels}")"
+}
+
+# The index of the one dark value among the arguments, "none" or "several".
+checked_of() {
+    local i=0 red checked=()
+    for red in "$@"; do
+        ((red < kDotBrightness)) && checked+=("$i")
+        i=$((i + 1))
+    done
+    case ${#checked[@]} in
+        0) echo none ;;
+        1) echo "${checked[0]}" ;;
+        *) echo several ;;
+    esac
 }

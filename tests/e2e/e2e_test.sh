@@ -10,26 +10,18 @@
 # client that reads the cursor and the focus and sends close requests (xprobe.c); OUTDIR:
 # where screenshots and logs are kept (emptied first).
 set -euo pipefail
-
-if [[ $# -ne 4 ]]; then
-    echo "usage: $0 QUINDLE READ_BOARD XPROBE OUTDIR" >&2
-    exit 2
-fi
+# shellcheck source=desktop.sh
+source "$(dirname "$0")/desktop.sh"
+expect_args 4 "QUINDLE READ_BOARD XPROBE OUTDIR" "$@"
 readonly quindle=$1 reader=$2 xprobe=$3 out=$4
 
-readonly kTitle="Quindle v0.2b"
-readonly kStart="wwwwwwwwwwww........bbbbbbbbbbbb"
-readonly kBoard=400 kCell=40
-readonly kWait=15        # seconds to wait for any one thing to show
+readonly ratio=1
+readonly poll_shot=poll.bmp # a .bmp is quicker to write than a .png
 readonly kPlyCap=200     # turns a game between two computer players may take
 readonly kScreen=1280x1024x24
-# The Preferences dialog: the radio groups' places and the OK button's centre in its client
-# area; the centres of the items' radio buttons, measured from its picture, 22 pixels apart
-# from 36 pixels below a group's top, 19 pixels right of its left edge.
-readonly kWhiteGroupX=17 kBlackGroupX=185 kGroupY=32 kOkCentreX=113 kOkCentreY=188
-readonly kCancelCentreX=241 kPreferencesSize=356x210
-readonly kItemX=19 kItemY=36 kItemStep=22
-readonly kLevels=4 kDotBrightness=128   # four items; a checked one has a dark dot (red < 128)
+# The Preferences dialog's OK and Cancel buttons' centres in its client area (its radio
+# buttons: desktop.sh).
+readonly kOkCentreX=113 kOkCentreY=188 kCancelCentreX=241
 readonly kGameMenuX=20 kHelpMenuX=125   # the menu bar's "Game" and "Help" from its left
 readonly kAboutOkCentreX=129 kAboutOkCentreY=68
 # The "Game over" box: the Yes button's centre from the client area's bottom-right corner,
@@ -37,64 +29,19 @@ readonly kAboutOkCentreX=129 kAboutOkCentreY=68
 # area (the title bar is 20 pixels high).
 readonly kYesFromRight=137 kYesFromBottom=25 kCloseBoxFromRight=11 kCloseBoxAbove=11
 
-fail() {
-    echo "FAIL: $*" >&2
-    echo "screenshots and logs: $out" >&2
-    exit 1
-}
-step() { echo "--- $*"; }
-
-# A deadline kWait seconds from now, in microseconds; in_time tells whether it is ahead.
-start_clock() { deadline=$((${EPOCHREALTIME/./} + kWait * 1000000)); }
-in_time() { ((${EPOCHREALTIME/./} < deadline)); }
-
-for tool in Xvfb openbox xdotool xwininfo xprop import; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
-done
+prepare Xvfb openbox xdotool xwininfo xprop import
 [[ -x $quindle ]] || fail "no program at $quindle"
 [[ -x $reader ]] || fail "no screenshot reader at $reader"
 [[ -x $xprobe ]] || fail "no X probe at $xprobe"
 
-rm -rf "$out"
-mkdir -p "$out"
-
-xvfb_pid=
-wm_pid=
-app_pid=
-# Each kill may find its process gone already (quindle may have ended by itself): that must
-# not stop the others under set -e.
-cleanup() {
-    [[ -n $app_pid ]] && { kill "$app_pid" 2>/dev/null || true; }
-    [[ -n $wm_pid ]] && { kill "$wm_pid" 2>/dev/null || true; }
-    [[ -n $xvfb_pid ]] && { kill "$xvfb_pid" 2>/dev/null || true; }
-    wait 2>/dev/null
-    return 0
-}
-trap cleanup EXIT
-
-# ---------------------------------------------------------------- the X server
-
-start_x() {
-    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "$kScreen" \
-        3>"$out/display" 2>"$out/xvfb.log" </dev/null &
-    xvfb_pid=$!
-    start_clock
-    while in_time; do
-        [[ -s $out/display ]] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended at start-up: $(cat "$out/xvfb.log")"
-        sleep 0.1
-    done
-    [[ -s $out/display ]] || fail "Xvfb gave no display number within ${kWait} s"
-    DISPLAY=":$(head -n 1 "$out/display")"
-    export DISPLAY
-    echo "X display $DISPLAY"
-}
+# ---------------------------------------------------------------- the window manager
 
 # Starts Openbox and waits until it manages the screen (it names its check window on the
 # root window then).
 start_wm() {
     openbox --sm-disable </dev/null >"$out/openbox.log" 2>&1 &
     wm_pid=$!
+    pids+=("$wm_pid")
     start_clock
     while in_time; do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
@@ -109,54 +56,9 @@ start_wm() {
 stop_wm() {
     kill "$wm_pid"
     wait "$wm_pid" 2>/dev/null || true
+    forget_pid "$wm_pid"
     wm_pid=
     echo "window manager stopped"
-}
-
-# Prints the ids of the visible windows named exactly $1 (search --name is a substring
-# regex, and Qt keeps a hidden 1x1 leader window of the same name).
-visible_windows() {
-    local id
-    for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
-        [[ $(xdotool getwindowname "$id" 2>/dev/null) == "$1" ]] && echo "$id"
-    done
-    return 0
-}
-
-# Waits for the one visible window named exactly $1 and sets $found to its id.
-wait_window() {
-    local ids
-    start_clock
-    while in_time; do
-        ids=$(visible_windows "$1")
-        if [[ -n $ids ]]; then
-            [[ $(wc -w <<<"$ids") -eq 1 ]] || fail "more than one window named \"$1\": $ids"
-            found=$ids
-            return
-        fi
-        [[ -n $app_pid ]] && ! kill -0 "$app_pid" 2>/dev/null && fail "quindle ended; no \"$1\""
-        sleep 0.1
-    done
-    fail "no visible window named \"$1\" within ${kWait} s"
-}
-
-wait_window_gone() {
-    start_clock
-    while in_time; do
-        [[ -z $(visible_windows "$1") ]] && return
-        sleep 0.1
-    done
-    fail "the window \"$1\" is still shown after ${kWait} s"
-}
-
-# Sets geo_x geo_y geo_w geo_h: the window's client origin and size on the screen.
-window_geometry() {
-    read -r geo_x geo_y geo_w geo_h < <(xwininfo -id "$1" | awk '
-        /Absolute upper-left X:/ { x = $NF }
-        /Absolute upper-left Y:/ { y = $NF }
-        /^ *Width:/ { w = $NF }
-        /^ *Height:/ { h = $NF }
-        END { print x, y, w, h }')
 }
 
 # Waits until window $1 has the keyboard focus; $2 tells when.
@@ -179,122 +81,11 @@ window_name() { xdotool getwindowname "$1" 2>/dev/null || echo "no window"; }
 # board_x, board_y.
 launch() {
     step "start quindle ($1)"
-    env -u QT_QPA_PLATFORM "$quindle" </dev/null >"$out/quindle-$1.log" 2>&1 &
-    app_pid=$!
-    wait_window "$kTitle"
-    main=$found
-    window_geometry "$main"
-    win_x=$geo_x win_y=$geo_y win_w=$geo_w win_h=$geo_h
-    [[ $win_w -eq $kBoard ]] || fail "the main window is $win_w pixels wide, not $kBoard"
-    [[ $win_h -gt $kBoard ]] || fail "the main window is $win_h pixels high: no room for a menu bar"
-    board_x=$win_x
-    board_y=$((win_y + win_h - kBoard))
+    start_quindle "$1" "$quindle"
     expect_focus "$main" "after start-up"
 }
 
-# Waits until quindle has ended by itself and checks its exit status.
-expect_exit() {
-    local status=0
-    start_clock
-    while in_time; do
-        kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$app_pid" 2>/dev/null && fail "quindle still runs ${kWait} s after $1"
-    wait "$app_pid" || status=$?
-    app_pid=
-    [[ $status -eq 0 ]] || fail "quindle ended with status $status after $1"
-    echo "quindle ended with status 0 after $1"
-}
-
 # ---------------------------------------------------------------- the board
-
-# Screenshot $1 of the whole screen (a .bmp is quicker to write than a .png); sets $cells
-# to the position shown, or to the empty string when the board is not (fully) to be seen.
-look() {
-    import -window root "$out/$1"
-    cells=$("$reader" "$out/$1" "$board_x" "$board_y" 2>/dev/null) || cells=
-}
-
-# Waits until the board shows a position other than the arguments, the same in two
-# screenshots in a row; sets $cells. Returns 1 instead when a "Game over" question shows up.
-# A window just mapped shows what lay under it until it paints itself, so a board read
-# once the box is there may mix the new position with the old: the box is looked for after
-# the screenshot and before its position is believed.
-# With --box-open first, the box is open already (off the board) and is not looked for.
-wait_board_not() {
-    local other differs seen='' box_open=0
-    [[ $1 == --box-open ]] && box_open=1 && shift
-    start_clock
-    while in_time; do
-        look poll.bmp
-        ((box_open)) || [[ -z $(visible_windows "Game over") ]] || return 1
-        differs=0
-        if [[ -n $cells ]]; then
-            differs=1
-            for other in "$@"; do [[ $cells == "$other" ]] && differs=0; done
-        fi
-        if ((differs)); then
-            [[ $cells == "$seen" ]] && return 0
-            seen=$cells
-            continue
-        fi
-        seen=
-        kill -0 "$app_pid" 2>/dev/null || fail "quindle ended while the board was awaited"
-        sleep 0.02
-    done
-    fail "the board still shows ${cells:-no board} after ${kWait} s"
-}
-
-# Waits until the board shows position $1 in two screenshots in a row; $2 tells when.
-wait_board_is() {
-    local seen=
-    start_clock
-    while in_time; do
-        look poll.bmp
-        if [[ $cells == "$1" ]]; then
-            [[ $seen == "$1" ]] && return
-            seen=$cells
-            continue
-        fi
-        seen=
-        sleep 0.1
-    done
-    fail "$2: the board shows ${cells:-no board}, expected $1"
-}
-
-# Waits until the board can be read, the same in two screenshots in a row (an uncovered
-# part shows what covered it until the window repaints it); keeps the last as $1 and sets
-# $cells. $2 tells when.
-wait_board_readable() {
-    local seen=
-    start_clock
-    while in_time; do
-        look "$1"
-        [[ -n $cells && $cells == "$seen" ]] && return
-        seen=$cells
-        sleep 0.05
-    done
-    fail "the board cannot be read $2"
-}
-
-# Square $1's centre on the screen: sets sq_x, sq_y.
-square_point() {
-    local row=$((($1 + 3) / 4))
-    local column=$((2 * (($1 - 1) % 4 + 1) - row % 2))
-    sq_x=$((board_x + kCell * column + kCell / 2))
-    sq_y=$((board_y + kBoard - kCell * (row + 1) + kCell / 2))
-}
-
-press() {
-    square_point "$1"
-    xdotool mousemove "$sq_x" "$sq_y" mousedown 1
-}
-
-release() {
-    square_point "$1"
-    xdotool mousemove "$sq_x" "$sq_y" mouseup 1
-}
 
 # A click in the board's margin, at one of two corners so that no two clicks in a row
 # land on one spot (they would make a double click).
@@ -304,58 +95,6 @@ click_margin() {
     ((margin_corner)) && offset=$((kBoard - kCell / 2))
     margin_corner=$((1 - margin_corner))
     xdotool mousemove "$((board_x + offset))" "$((board_y + offset))" mousedown 1 mouseup 1
-}
-
-# $1 with square $2 set to $3.
-with_square() { echo "${1:0:$2-1}$3${1:$2}"; }
-
-# Row of square $1 and its column: sets sq_row, sq_column.
-square_coords() {
-    sq_row=$((($1 + 3) / 4))
-    sq_column=$((2 * (($1 - 1) % 4 + 1) - sq_row % 2))
-}
-
-count_of() {
-    local pieces=${1//[^$2]/}
-    echo "${#pieces}"
-}
-
-# Checks that between positions $1 and $2 exactly one man of the kind $3 ('w' or 'b')
-# made one step forward and nothing else changed.
-expect_one_step() {
-    local before=$1 after=$2 man=$3 s from=0 to=0 changes=0
-    for ((s = 1; s <= 32; s++)); do
-        [[ ${before:s-1:1} == "${after:s-1:1}" ]] && continue
-        changes=$((changes + 1))
-        [[ ${before:s-1:1} == "$man" && ${after:s-1:1} == . ]] && from=$s
-        [[ ${before:s-1:1} == . && ${after:s-1:1} == "$man" ]] && to=$s
-    done
-    [[ $changes -eq 2 && $from -gt 0 && $to -gt 0 ]] ||
-        fail "expected one '$man' man to move: $before -> $after"
-    local forward=1
-    [[ $man == b ]] && forward=-1
-    square_coords "$from"
-    local row=$sq_row column=$sq_column
-    square_coords "$to"
-    [[ $((sq_row - row)) -eq $forward && $(((sq_column - column) ** 2)) -eq 1 ]] ||
-        fail "the '$man' man went from square $from to $to: not one step forward"
-    echo "'$man' moved $from -> $to"
-}
-
-# Checks that one turn of side $3 ("w" or "b") leads from $1 to $2: its pieces keep their
-# number, at least one of them moved, and the opponent's pieces did not grow in number.
-expect_turn() {
-    local before=$1 after=$2 mover=$3 own=wW opponent=bB
-    [[ $mover == b ]] && own=bB opponent=wW
-    [[ $(count_of "$before" "$own") -eq $(count_of "$after" "$own") ]] ||
-        fail "the side to move ($mover) lost or gained pieces in its own turn: $before -> $after"
-    [[ $(count_of "$after" "$opponent") -le $(count_of "$before" "$opponent") ]] ||
-        fail "the opponent of $mover gained pieces: $before -> $after"
-    local s moved=0
-    for ((s = 1; s <= 32; s++)); do
-        [[ ${before:s-1:1} == [$own] && ${after:s-1:1} != [$own] ]] && moved=1
-    done
-    [[ $moved -eq 1 ]] || fail "no piece of $mover moved in its turn: $before -> $after"
 }
 
 # Plays the White man on $1 to $2 and waits for Black's reply.
@@ -441,45 +180,7 @@ show_about() {
     wait_window_gone "About"
 }
 
-# The screen point of a radio button: x for the group at x = $1 in the dialog, y for item $1.
-item_x() { echo "$((dialog_x + $1 + kItemX))"; }
-item_y() { echo "$((dialog_y + kGroupY + kItemY + kItemStep * $1))"; }
 
-# The items checked in the White and the Black group, told by the dark dot in the middle of
-# a checked radio button: an index, "none" or "several" each; from one screenshot.
-shown_levels() {
-    local group i points=() reds
-    for group in "$kWhiteGroupX" "$kBlackGroupX"; do
-        for ((i = 0; i < kLevels; i++)); do
-            points+=("$((group + kItemX)),$((kGroupY + kItemY + kItemStep * i))")
-        done
-    done
-    # One line per pixel, "x,y: (red,green,blue) ..."; the red parts of the points wanted.
-    reds=$(import -window root -crop "$kPreferencesSize+$dialog_x+$dialog_y" +repage \
-        -depth 8 txt:- | awk -v points="${points[*]}" '
-        BEGIN { n = split(points, p, " "); for (i = 1; i <= n; i++) wanted[p[i]] = i }
-        { at = $1; sub(":", "", at) }
-        at in wanted { split($2, rgb, /[(,)]/); red[wanted[at]] = rgb[2] }
-        END { for (i = 1; i <= n; i++) printf "%s ", (i in red) ? red[i] : 255 }')
-    read -ra reds <<<"$reds"
-    echo "$(checked_of "${reds[@]:0:kLevels}") $(checked_of "${reds[@]:kLevels:kLevels}")"
-}
-
-# The index of the one dark value among the arguments, "none" or "several".
-checked_of() {
-    local i=0 red checked=()
-    for red in "$@"; do
-        ((red < kDotBrightness)) && checked+=("$i")
-        i=$((i + 1))
-    done
-    case ${#checked[@]} in
-        0) echo none ;;
-        1) echo "${checked[0]}" ;;
-        *) echo several ;;
-    esac
-}
-
-click_at() { xdotool mousemove "$1" "$2" mousedown 1 mouseup 1; }
 
 # Waits for a menu popup of quindle's to show; sets $popup to its id.
 wait_popup() {
@@ -599,7 +300,7 @@ close_dialog() {
 
 # ---------------------------------------------------------------- scenarios
 
-start_x
+start_x "$kScreen"
 start_wm
 launch play
 
@@ -624,13 +325,7 @@ xdotool mousemove "$sq_x" "$sq_y"
 wait_cursor "$hand" "back over the man on square 10"
 
 step "a person's move 10 -> 14, then Black's reply"
-press 10
-highlighted=$(with_square "$(with_square "$kStart" 13 '*')" 14 '*')
-wait_board_is "$highlighted" "pressed on square 10"
-release 14
-moved=$(with_square "$(with_square "$kStart" 10 .)" 14 w)
-wait_board_not "$kStart" "$highlighted" "$moved" || fail "\"Game over\" after the first move"
-expect_one_step "$moved" "$cells" b
+play_10_14 move
 
 step "F2 sets up the start position"
 xdotool key F2

@@ -9,14 +9,10 @@
 #
 #   e2e_wayland.sh QUINDLE READ_BOARD OUTDIR
 set -euo pipefail
-
-if [[ $# -ne 3 ]]; then
-    echo "usage: $0 QUINDLE READ_BOARD OUTDIR" >&2
-    exit 2
-fi
-readonly quindle=$1 reader=$2 out=$3
 # shellcheck source=desktop.sh
 source "$(dirname "$0")/desktop.sh"
+expect_args 3 "QUINDLE READ_BOARD OUTDIR" "$@"
+readonly quindle=$1 reader=$2 out=$3
 
 readonly ratio=1
 readonly kMoves=3          # moves by mouse against the computer
@@ -24,11 +20,7 @@ readonly kPlyCap=200       # turns a game between two computer players may take
 readonly kWindowPixels=15000 # changed pixels that tell a dialog has opened (About: 258 x 90)
 readonly kSettledPixels=500  # changed pixels left once it has closed (the pointer, at most)
 
-for tool in Xvfb weston xdotool xwininfo import compare; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
-done
-rm -rf "$out"
-mkdir -p "$out"
+prepare Xvfb weston xdotool xwininfo import compare
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 cleanup() {
@@ -126,7 +118,7 @@ click_margin() {
 # The client area of a dialog $2 x $3 pixels large that screenshot $1 shows over main-only.png:
 # the box of the changed pixels, leaving out the main window's title bar (greyed when it loses
 # the focus), less the border that Qt's decorations draw around it (as wide at the bottom as
-# at the sides); sets dlg_x, dlg_y.
+# at the sides); sets dialog_x, dialog_y.
 dialog_client() {
     local box w h x y border
     box=$(convert "$out/main-only.png" "$out/$1" -compose difference -composite -threshold 0 \
@@ -135,34 +127,25 @@ dialog_client() {
     IFS='x+' read -r w h x y <<<"$box"
     border=$(((w - $2) / 2))
     ((border >= 0 && h > $3)) || fail "the changed box $box is no dialog of $2 x $3"
-    dlg_x=$((x + border))
-    dlg_y=$((y + h - border - $3))
-}
-
-# The Preferences dialog, as the X11 test measured it: the radio groups' places and the OK
-# button's centre in its client area; the items' radio buttons 22 pixels apart from 36 pixels
-# below a group's top, 19 pixels right of its left edge; a checked one has a dark dot.
-readonly kWhiteGroupX=17 kBlackGroupX=185 kGroupY=32 kItemX=19 kItemY=36 kItemStep=22
-readonly kLevels=4 kDotBrightness=128
-item_x() { echo "$((dlg_x + $1 + kItemX))"; }
-item_y() { echo "$((dlg_y + kGroupY + kItemY + kItemStep * $1))"; }
-click_at() { xdotool mousemove "$1" "$2" mousedown 1 mouseup 1; }
-shown_levels() { echo "$(checked_item "$kWhiteGroupX") $(checked_item "$kBlackGroupX")"; }
-checked_item() {
-    local i colour checked=()
-    for ((i = 0; i < kLevels; i++)); do
-        colour=$(import -window root -crop "1x1+$(item_x "$1")+$(item_y "$i")" -depth 8 txt:- |
-            grep -o '#[0-9A-F]\{6\}')
-        ((16#${colour:1:2} < kDotBrightness)) && checked+=("$i")
-    done
-    case ${#checked[@]} in
-        0) echo none ;;
-        1) echo "${checked[0]}" ;;
-        *) echo several ;;
-    esac
+    dialog_x=$((x + border))
+    dialog_y=$((y + h - border - $3))
 }
 
 parent_requests() { grep -c 'xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@' "$out/protocol.log" || true; }
+
+# Opens dialog $1 with Alt+$2 and then key $3, waits until screenshot $4 shows it over
+# main-only.png, and checks that the program asked for it to be transient for the main window.
+open_dialog() {
+    local requests
+    requests=$(parent_requests)
+    xdotool key "alt+$2"
+    sleep 0.3
+    xdotool key "$3"
+    wait_change "$4" main-only.png "$kWindowPixels" more "no $1 dialog"
+    echo "$1 shown: $changed pixels changed"
+    (($(parent_requests) > requests)) ||
+        fail "$1 opened without a parent window (no xdg_toplevel.set_parent)"
+}
 
 # ---------------------------------------------------------------- the program
 
@@ -182,8 +165,7 @@ for ((n = 1; n <= kMoves; n++)); do
     before=$cells
     read -r _ from to next after < <("$reader" "$out/poll.png" "$board_x" "$board_y" --play w |
         grep '^play ')
-    square_point "$from"
-    xdotool mousemove "$sq_x" "$sq_y" mousedown 1
+    press "$from"
     start_clock
     while in_time; do
         look poll.png
@@ -192,8 +174,7 @@ for ((n = 1; n <= kMoves; n++)); do
     done
     [[ ${cells:to-1:1} == '*' ]] || fail "pressed on square $from: square $to is not highlighted"
     highlighted=$cells
-    square_point "$to"
-    xdotool mousemove "$sq_x" "$sq_y" mouseup 1
+    release "$to"
     park
     if [[ $next == w ]]; then
         wait_board_is "$after" "White's capture $from -> $to, to be continued"
@@ -207,17 +188,10 @@ done
 import -window root "$out/after-moves.png"
 
 step "Options > Preferences... (Alt+O, P): both sides Computer - Easy by mouse, OK with Enter"
-requests=$(parent_requests)
 cp "$out/poll.png" "$out/main-only.png"
-xdotool key alt+o
-sleep 0.3
-xdotool key p
-wait_change preferences.png main-only.png "$kWindowPixels" more "no Preferences dialog"
-echo "Preferences shown: $changed pixels changed"
-(($(parent_requests) > requests)) ||
-    fail "Preferences opened without a parent window (no xdg_toplevel.set_parent)"
-dialog_client preferences.png 356 210
-echo "weston placed Preferences' client area at ($dlg_x, $dlg_y), the board being at" \
+open_dialog Preferences o p preferences.png
+dialog_client preferences.png "${kPreferencesSize%x*}" "${kPreferencesSize#*x}"
+echo "weston placed Preferences' client area at ($dialog_x, $dialog_y), the board being at" \
     "($board_x, $board_y)"
 [[ $(shown_levels) == "0 2" ]] || fail "Preferences opened showing the levels $(shown_levels)"
 click_at "$(item_x "$kWhiteGroupX")" "$(item_y 1)"
@@ -236,14 +210,7 @@ echo "F2: White's opening move by the computer"
 
 step "Help > About... (Alt+H, Enter), closed with Enter"
 look main-only.png
-requests=$(parent_requests)
-xdotool key alt+h
-sleep 0.3
-xdotool key Return
-wait_change about.png main-only.png "$kWindowPixels" more "no About dialog"
-echo "About shown: $changed pixels changed"
-(($(parent_requests) > requests)) ||
-    fail "About opened without a parent window (no xdg_toplevel.set_parent)"
+open_dialog About h Return about.png
 xdotool key Return
 wait_change closed.png main-only.png "$kSettledPixels" less "About still shown"
 
@@ -301,5 +268,5 @@ import -window root "$out/new-game.png"
 
 step "F10 ends the program"
 xdotool key F10
-expect_exit "$app_pid" "F10"
+expect_exit "F10"
 echo "PASS"

@@ -11,27 +11,17 @@
 # DEB: the package (cmake --build build --target package); READ_BOARD: the screenshot reader;
 # OUTDIR: the scratch folder (emptied first).
 set -euo pipefail
-
-if [[ $# -ne 3 ]]; then
-    echo "usage: $0 DEB READ_BOARD OUTDIR" >&2
-    exit 2
-fi
-readonly deb=$1 reader=$2 out=$3
 # shellcheck source=desktop.sh
 source "$(dirname "$0")/desktop.sh"
+expect_args 3 "DEB READ_BOARD OUTDIR" "$@"
+readonly deb=$1 reader=$2 out=$3
 readonly app_id=org.quindle.Quindle
 readonly icon_sizes=(16 22 24 32 48 64 128 256)
-readonly kTitle="Quindle v0.2b"
-readonly ratio=1 kBoard=400
+readonly ratio=1
 
-for tool in lintian dpkg-deb desktop-file-validate appstreamcli man file objdump qemu-x86_64 \
-    Xvfb xdotool xwininfo import; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
-done
 [[ -f $deb ]] || fail "no package at $deb: build it with cmake --build build --target package"
-
-rm -rf "$out"
-mkdir -p "$out"
+prepare lintian dpkg-deb desktop-file-validate appstreamcli man file objdump qemu-x86_64 \
+    Xvfb xdotool xwininfo import
 readonly root=$out/root
 
 step "lintian $(basename "$deb")"
@@ -102,32 +92,15 @@ program=$root/usr/games/quindle
 # with the mouse, waits for the computer's reply and ends the program with F10. $2 names the
 # run (its log: quindle-$2.log).
 play_first_move() {
-    env -u QT_QPA_PLATFORM "$1" </dev/null >"$out/quindle-$2.log" 2>&1 &
-    app_pid=$!
-    pids+=("$app_pid")
-    wait_window "$kTitle"
-    window_geometry "$found"
-    [[ $geo_w -eq $kBoard ]] || fail "the main window is $geo_w pixels wide, not $kBoard"
-    board_x=$geo_x
-    board_y=$((geo_y + geo_h - kBoard))
-    xdotool windowfocus --sync "$found"
+    start_quindle "$2" "$1"
+    xdotool windowfocus --sync "$main"
     wait_board_is "$kStart" "after start-up"
     echo "the start position"
-    square_point 10
-    xdotool mousemove "$sq_x" "$sq_y" mousedown 1
-    local highlighted moved
-    highlighted=$(with_square "$(with_square "$kStart" 13 '*')" 14 '*')
-    wait_board_is "$highlighted" "pressed on square 10"
-    square_point 14
-    xdotool mousemove "$sq_x" "$sq_y" mouseup 1
-    moved=$(with_square "$(with_square "$kStart" 10 .)" 14 w)
-    wait_board_not "$kStart" "$highlighted" "$moved"
-    expect_one_step "$moved" "$cells" b
+    play_10_14 "$2"
     xdotool key F10
-    expect_exit "$app_pid" "F10"
+    expect_exit "F10"
 }
 
-trap stop_all EXIT
 start_x 1280x1024x24
 
 step "the unpacked program plays, on this CPU"
