@@ -41,6 +41,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Maintainer) == *'<'*@*'>' ]] || fail "maintainer \"$(field Maintainer)\" has no address"
 [[ $(field Depends) == *libqt6widgets6* && $(field Depends) == *libc6* ]] ||
     fail "the dependencies do not come from the program's libraries: $(field Depends)"
+[[ $(field Recommends) == *qt6-wayland* ]] ||
+    fail "the package does not recommend Qt's Wayland plugin: $(field Recommends)"
 [[ $(field Description | wc -l) -gt 2 ]] || fail "the description has no long part"
 
 step "unpacked into $root"
