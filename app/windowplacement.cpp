@@ -1,0 +1,46 @@
+#include "windowplacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace windowplacement {
+
+namespace {
+
+QMargins frameMargins(const QWidget* window) {
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+}  // namespace
+
+void centreOnScreen(QWidget* window) {
+    const QScreen* screen =
+        window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect desktop = screen->availableGeometry();
+    const QRect outer = window->frameGeometry();
+    window->move(desktop.left() + (desktop.width() - outer.width()) / 2,
+                 desktop.top() + (desktop.height() - outer.height()) / 2);
+}
+
+void centreOver(QWidget* dialog, const QWidget* owner) {
+    dialog->winId();
+    const QRect m = owner->frameGeometry();
+    // A window manager frames a dialog only when it shows, and what Qt knows of the frame of
+    // a dialog shown before may be out of date; the owner's frame stands in for the dialog's.
+    const QMargins frame = frameMargins(owner);
+    const QRect client = dialog->geometry();
+    const QRect d = client.marginsAdded(frame);
+    // The client area is placed (not the frame), which a window manager honours as asked
+    // whether or not the dialog is framed yet.
+    const int left = (m.width() - d.width()) / 2 + m.left() + frame.left();
+    dialog->setGeometry(QRect(QPoint(left, client.top()), client.size()));
+    const int top = (m.height() - d.height()) / 2 + m.top() + frame.top();
+    dialog->setGeometry(QRect(QPoint(left, top), client.size()));
+}
+
+}  // namespace windowplacement
