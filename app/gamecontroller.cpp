@@ -141,10 +141,6 @@ void GameController::release(std::int32_t square) {
     refreshAfterMove();
     if (playedByComputer(sideToMove_) && result_ == game::kNoResult) computerTurn();
     if (result_ > game::kNoResult && !quitting_) askPlayAgain();
-    // Again, after the turn and the question, which process events: a press that reached a
-    // handler nested in this one meanwhile has no release of its own, so the next release
-    // must find the button up and do nothing.
-    buttonDown_ = false;
 }
 
 // After a move (or a release that made none): the board redrawn, the moves of the side now
