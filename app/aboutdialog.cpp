@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ui_aboutdialog.h"
+#include "windowframes.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ void centreLabel(QLabel* label) {
 AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::AboutDialog>()) {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    windowframes::setFixedFrame(this, windowframes::TitleButtons::CloseOnly);
     centreLabel(ui_->titleLabel);
     centreLabel(ui_->creditLabel);
     connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::close);

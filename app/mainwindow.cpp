@@ -1,7 +1,6 @@
 #include "mainwindow.h"
 
 #include <QCloseEvent>
-#include <QLayout>
 #include <QWindow>
 
 #include "aboutdialog.h"
@@ -9,16 +8,12 @@
 #include "gamecontroller.h"
 #include "preferencesdialog.h"
 #include "ui_mainwindow.h"
-#include "windowplacement.h"
+#include "windowframes.h"
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()) {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    layout()->activate();
+    windowframes::setFixedFrame(this, windowframes::TitleButtons::CloseAndMinimise);
     // The window's cursor shows where a move starts; the menu bar keeps the arrow.
     ui_->menuBar->setCursor(Qt::ArrowCursor);
 
@@ -58,7 +53,7 @@ void MainWindow::showDialog(QDialog* dialog) {
     winId();
     dialog->winId();
     dialog->windowHandle()->setTransientParent(windowHandle());
-    windowplacement::centreOver(dialog, this);
+    windowframes::centreOver(dialog, this);
     dialog->exec();
     if (isVisible() && !isMinimized()) activateWindow();
 }
@@ -79,7 +74,7 @@ bool MainWindow::event(QEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
     if (!shown_ && !event->spontaneous()) {
         shown_ = true;
-        windowplacement::centreOnScreen(this);
+        windowframes::centreOnScreen(this);
     }
     QMainWindow::showEvent(event);
 }

@@ -4,6 +4,7 @@
 
 #include "preferences.h"
 #include "ui_preferencesdialog.h"
+#include "windowframes.h"
 
 namespace {
 
@@ -15,9 +16,7 @@ constexpr std::int32_t kDefaultBlack = preferences::kNormal;
 PreferencesDialog::PreferencesDialog(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::PreferencesDialog>()) {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    windowframes::setFixedFrame(this, windowframes::TitleButtons::CloseOnly);
     connect(ui_->okButton, &QPushButton::clicked, this, [this] {
         applyLevels();
         close();

@@ -20,7 +20,7 @@
 #include "preferencesdialog.h"
 #include "radiogroup.h"
 #include "rules.h"
-#include "windowplacement.h"
+#include "windowframes.h"
 
 using appfixture::ActivateMain;
 
@@ -595,7 +595,7 @@ void TestDialogs::dialogsCentredOverMainWindow() {
         QCOMPARE(transientParent, appfixture::Window().windowHandle());
         QVERIFY(dialog->parentWidget() == nullptr);
     }
-    windowplacement::centreOnScreen(&appfixture::Window());
+    windowframes::centreOnScreen(&appfixture::Window());
 }
 
 void TestDialogs::shortcuts_data() {

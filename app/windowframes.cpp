@@ -1,10 +1,11 @@
-#include "windowplacement.h"
+#include "windowframes.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
-namespace windowplacement {
+namespace windowframes {
 
 namespace {
 
@@ -16,6 +17,24 @@ QMargins frameMargins(const QWidget* window) {
 }
 
 }  // namespace
+
+void setFixedFrame(QWidget* window, TitleButtons buttons) {
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (buttons == TitleButtons::CloseAndMinimise) {
+        flags |= Qt::Window | Qt::WindowMinimizeButtonHint;
+    } else {
+        flags |= Qt::Dialog;
+    }
+    window->setWindowFlags(flags);
+    if (QLayout* layout = window->layout()) {
+        // A window laid out around its widgets (a main window's menu bar and client area).
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->activate();
+    } else {
+        window->setFixedSize(window->size());
+    }
+}
 
 void centreOnScreen(QWidget* window) {
     const QScreen* screen =
@@ -43,4 +62,4 @@ void centreOver(QWidget* dialog, const QWidget* owner) {
     dialog->setGeometry(QRect(QPoint(left, top), client.size()));
 }
 
-}  // namespace windowplacement
+}  // namespace windowframes
