@@ -184,9 +184,7 @@ void TestDialogs::cleanup() {
 }
 
 void TestDialogs::startUpOrderAndDefaults() {
-    QVERIFY(&appfixture::Window() != nullptr);
-    QVERIFY(&appfixture::Preferences() != nullptr);
-    QVERIFY(&appfixture::About() != nullptr);
+    QVERIFY(appfixture::WindowExists());
     QCOMPARE(shownWhite_, 0);
     QCOMPARE(shownBlack_, 2);
     QCOMPARE(levelWhite_, 0);
