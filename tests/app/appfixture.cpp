@@ -61,6 +61,10 @@ AboutDialog& About() {
     return Window().aboutDialog();
 }
 
+QAction* Action(const char* name) {
+    return Child<QAction>(Window(), name);
+}
+
 void StartGame(std::int32_t white, std::int32_t black) {
     MainWindow& window = Window();
     Game().cancelQuit();

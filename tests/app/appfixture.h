@@ -52,6 +52,9 @@ T* Child(const QObject& parent, const char* name) {
     return child;
 }
 
+// The main window's menu action by its object name ("actionNew", "actionExit", ...).
+QAction* Action(const char* name);
+
 // Levels in the players' variables and in the Preferences dialog's radio groups, a quit
 // taken back, input forgotten, the board enabled, the window shown, then a new game as the
 // program starts one after the question's Yes.

@@ -76,7 +76,7 @@ void NewGameWhileAsked(QMessageBox* box, bool byKey) {
         box->activateWindow();
         if (QTest::qWaitForWindowActive(box)) QTest::keyClick(box, Qt::Key_F2);
     } else {
-        appfixture::Child<QAction>(appfixture::Window(), "actionNew")->trigger();
+        appfixture::Action("actionNew")->trigger();
     }
 }
 
@@ -290,7 +290,7 @@ void TestGameOver::exitWhileQuestionOpen() {
     bool exited = false;
     appfixture::WhenMessageBoxShows([&](QMessageBox* /*box*/) {
         exited = true;
-        appfixture::Child<QAction>(appfixture::Window(), "actionExit")->trigger();
+        appfixture::Action("actionExit")->trigger();
     });
     EndTheGame(1);
     QVERIFY(exited);

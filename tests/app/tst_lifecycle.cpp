@@ -21,8 +21,7 @@ constexpr int kLoopLimitMs = 20000;
 
 // Game > Exit, F10 or the main window's close box.
 void EndBy(TEnd how) {
-    if (how == TEnd::Exit)
-        appfixture::Child<QAction>(appfixture::Window(), "actionExit")->trigger();
+    if (how == TEnd::Exit) appfixture::Action("actionExit")->trigger();
     if (how == TEnd::F10) QTest::keyClick(&appfixture::Window(), Qt::Key_F10);
     if (how == TEnd::CloseBox) appfixture::Window().close();
 }

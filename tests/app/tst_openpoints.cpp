@@ -45,7 +45,7 @@ void ChooseNew(TInput input) {
     if (input == TInput::Key) {
         QTest::keyClick(&appfixture::Window(), Qt::Key_F2);
     } else {
-        appfixture::Child<QAction>(appfixture::Window(), "actionNew")->trigger();
+        appfixture::Action("actionNew")->trigger();
     }
 }
 
@@ -179,7 +179,7 @@ void TestOpenPoints::newGameDuringOpeningSearch() {
     int requests = 0;
     appfixture::DuringSearch([&] {
         ++requests;
-        appfixture::Child<QAction>(appfixture::Window(), "actionNew")->trigger();
+        appfixture::Action("actionNew")->trigger();
     });
     appfixture::Game().newGame();
     QCOMPARE(requests, 1);
@@ -280,8 +280,7 @@ void TestOpenPoints::exitDuringTurn() {
     bool acted = false;
     appfixture::DuringSearch([&] {
         acted = true;
-        if (input == TInput::Menu)
-            appfixture::Child<QAction>(appfixture::Window(), "actionExit")->trigger();
+        if (input == TInput::Menu) appfixture::Action("actionExit")->trigger();
         if (input == TInput::Key) QTest::keyClick(&appfixture::Window(), Qt::Key_F10);
         if (input == TInput::CloseBox) appfixture::Window().close();
     });
@@ -302,8 +301,7 @@ void TestOpenPoints::exitDuringTurn() {
 // Exit at the start of a turn whose move would end the game: no move, no question.
 void TestOpenPoints::exitBeforeWinningReply() {
     appfixture::SetPosition(".... .... .... .w.. .b.. .... .... ....", -1);
-    appfixture::WhenThinking(
-        [] { appfixture::Child<QAction>(appfixture::Window(), "actionExit")->trigger(); });
+    appfixture::WhenThinking([] { appfixture::Action("actionExit")->trigger(); });
     bool asked = false;
     appfixture::CloseMessageBox(&asked);
     appfixture::Press(SquarePoint(16));
@@ -344,8 +342,7 @@ void TestOpenPoints::dialogPausesSearch() {
                     appfixture::Child<QPushButton>(appfixture::About(), "okButton")->click();
                 }
             });
-        (preferences ? appfixture::Child<QAction>(appfixture::Window(), "actionPreferences")
-                     : appfixture::Child<QAction>(appfixture::Window(), "actionAbout"))
+        (preferences ? appfixture::Action("actionPreferences") : appfixture::Action("actionAbout"))
             ->trigger();
     });
     HandOverToBlack();

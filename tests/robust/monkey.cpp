@@ -127,15 +127,14 @@ void TMonkey::RunSession() {
                          [this] { Tick(TOrigin::Timer); });
     }
     timers_ = &timers;
-    QObject::connect(appfixture::Child<QAction>(appfixture::Window(), "actionNew"),
-                     &QAction::triggered, &queue_, [this] { ++newTriggers_; });
+    QObject::connect(appfixture::Action("actionNew"), &QAction::triggered, &queue_,
+                     [this] { ++newTriggers_; });
     active_ = true;
     timers.front()->start();
     if (failure_.isEmpty()) QApplication::exec();
     active_ = false;
     timers_ = nullptr;
-    QObject::disconnect(appfixture::Child<QAction>(appfixture::Window(), "actionNew"), nullptr,
-                        &queue_, nullptr);
+    QObject::disconnect(appfixture::Action("actionNew"), nullptr, &queue_, nullptr);
     questions_ +=
         observer_.QuestionsAsked(1) + observer_.QuestionsAsked(2) + observer_.QuestionsAsked(3);
     if (!failure_.isEmpty()) return;
@@ -193,11 +192,8 @@ void TMonkey::MainWindowEvent(TOrigin origin) {
         if (r < 25) return MoveTo(RandomPoint());
         if (r < 40) return QueueClick(RandomPoint(), RandomButton());
         if (r < 60) return NewGame();
-        if (r < 72)
-            return OpenDialog(
-                appfixture::Child<QAction>(appfixture::Window(), "actionPreferences"));
-        if (r < 84)
-            return OpenDialog(appfixture::Child<QAction>(appfixture::Window(), "actionAbout"));
+        if (r < 72) return OpenDialog(appfixture::Action("actionPreferences"));
+        if (r < 84) return OpenDialog(appfixture::Action("actionAbout"));
         if (r < 86) return Exit();
         return LegalMoveClick();
     }
@@ -206,9 +202,8 @@ void TMonkey::MainWindowEvent(TOrigin origin) {
     if (r < 30) return Release(RandomPoint(), RandomButton());
     if (r < 36) return QueueClick(RandomPoint(), RandomButton());
     if (r == 36) return NewGame();
-    if (r == 37)
-        return OpenDialog(appfixture::Child<QAction>(appfixture::Window(), "actionPreferences"));
-    if (r == 38) return OpenDialog(appfixture::Child<QAction>(appfixture::Window(), "actionAbout"));
+    if (r == 37) return OpenDialog(appfixture::Action("actionPreferences"));
+    if (r == 38) return OpenDialog(appfixture::Action("actionAbout"));
     if (r == 39 && Percent() < 20) return Exit();
     LegalMoveClick();
 }
@@ -318,7 +313,7 @@ void TMonkey::EndSession() {
         return;
     }
     Log("events spent: Game > Exit");
-    appfixture::Child<QAction>(appfixture::Window(), "actionExit")->trigger();
+    appfixture::Action("actionExit")->trigger();
 }
 
 void TMonkey::LegalMoveClick() {
@@ -400,7 +395,7 @@ void TMonkey::NewGame() {
     observer_.ExpectNewGame();
     if (Percent() < 80) {
         Log("Game > New");
-        appfixture::Child<QAction>(appfixture::Window(), "actionNew")->trigger();
+        appfixture::Action("actionNew")->trigger();
     } else {
         Log("key F2");
         const std::int64_t triggers = newTriggers_;
@@ -416,9 +411,8 @@ void TMonkey::NewGame() {
 // Options > Preferences... or Help > About...: returns once the dialog has closed.
 void TMonkey::OpenDialog(QAction* item) {
     ++sent_;
-    Log(item == appfixture::Child<QAction>(appfixture::Window(), "actionPreferences")
-            ? "Options > Preferences..."
-            : "Help > About...");
+    Log(item == appfixture::Action("actionPreferences") ? "Options > Preferences..."
+                                                        : "Help > About...");
     ++dialogsRunning_;
     item->trigger();
     --dialogsRunning_;
@@ -430,7 +424,7 @@ void TMonkey::Exit() {
     const int r = Percent();
     if (r < 50) {
         Log("Game > Exit");
-        appfixture::Child<QAction>(appfixture::Window(), "actionExit")->trigger();
+        appfixture::Action("actionExit")->trigger();
     } else if (r < 75) {
         Log("main window: close box");
         appfixture::Window().close();

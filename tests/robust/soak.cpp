@@ -78,7 +78,7 @@ void PlayGame(std::int64_t turnLimit) {
     if (state->gameEnded) return;
     ++state->report->results[0];
     state->observer.ExpectNewGame();
-    appfixture::Child<QAction>(appfixture::Window(), "actionNew")->trigger();
+    appfixture::Action("actionNew")->trigger();
     Look(true);
 }
 
