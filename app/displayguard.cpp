@@ -1,0 +1,74 @@
+#include "displayguard.h"
+
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// What Qt says when it has given up on every platform it tried.
+constexpr char kNoPlatform[] = "no Qt platform plugin could be initialized";
+
+QString variable(const char* name) {
+    return qEnvironmentVariable(name);
+}
+
+}  // namespace
+
+DisplayGuard*& DisplayGuard::active() {
+    static DisplayGuard* guard = nullptr;
+    return guard;
+}
+
+DisplayGuard::DisplayGuard() {
+    active() = this;
+    previous_ = qInstallMessageHandler(&DisplayGuard::handle);
+}
+
+DisplayGuard::~DisplayGuard() {
+    release();
+}
+
+void DisplayGuard::release() {
+    if (released_) return;
+    released_ = true;
+    qInstallMessageHandler(previous_);
+    active() = nullptr;
+    for (const HeldMessage& message : held_) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    held_.clear();
+}
+
+QString DisplayGuard::failureLine() {
+    const QString x11 = variable("DISPLAY");
+    const QString wayland = variable("WAYLAND_DISPLAY");
+    const QString advice = QStringLiteral(
+        "set DISPLAY to a running X server or WAYLAND_DISPLAY to a Wayland compositor's socket");
+    if (x11.isEmpty() && wayland.isEmpty())
+        return QStringLiteral("quindle: no display: %1").arg(advice);
+    QStringList tried;
+    if (!wayland.isEmpty()) tried << QStringLiteral("WAYLAND_DISPLAY=%1").arg(wayland);
+    if (!x11.isEmpty()) tried << QStringLiteral("DISPLAY=%1").arg(x11);
+    return QStringLiteral("quindle: cannot open the display (%1): %2")
+        .arg(tried.join(QStringLiteral(", ")), advice);
+}
+
+// Qt reports a platform it cannot start with warnings, then a fatal message after which it
+// aborts: that fatal message ends the program here instead. Any other fatal message is Qt's.
+void DisplayGuard::handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg && text.contains(QLatin1String(kNoPlatform))) {
+        std::fprintf(stderr, "%s\n", qPrintable(failureLine()));
+        std::fflush(stderr);
+        std::_Exit(kExitStatus);
+    }
+    DisplayGuard* guard = active();
+    if (guard == nullptr) return;
+    if (type == QtFatalMsg) {
+        guard->release();
+        qt_message_output(type, context, text);
+        return;
+    }
+    guard->held_.append({type, QByteArray(context.category), text});
+}
