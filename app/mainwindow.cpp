@@ -62,11 +62,20 @@ void MainWindow::showHover(bool overMove) {
     setCursor(overMove ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-// The board is drawn again when the window first takes the focus.
+// The board is drawn again when the window first takes the focus. A window manager frames the
+// window only once it shows: the window is centred again, by its frame, as soon as the frame
+// is known.
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
         game_->redraw();
+    }
+    // Qt learns of the frame by the time it paints the window framed.
+    const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                        event->type() == QEvent::Paint;
+    if (placed && centring_ && windowframes::frameKnown(this)) {
+        centring_ = false;
+        windowframes::centreOnScreen(this);
     }
     return QMainWindow::event(event);
 }
@@ -74,6 +83,7 @@ bool MainWindow::event(QEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
     if (!shown_ && !event->spontaneous()) {
         shown_ = true;
+        centring_ = true;
         windowframes::centreOnScreen(this);
     }
     QMainWindow::showEvent(event);

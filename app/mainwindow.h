@@ -47,4 +47,6 @@ private:
     std::unique_ptr<AboutDialog> about_;
     bool activated_ = false;
     bool shown_ = false;
+    // Shown, and to be centred again once a window manager has framed it.
+    bool centring_ = false;
 };

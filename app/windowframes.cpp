@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace windowframes {
 
@@ -17,6 +18,10 @@ QMargins frameMargins(const QWidget* window) {
 }
 
 }  // namespace
+
+bool frameKnown(const QWidget* window) {
+    return window->frameGeometry() != window->geometry();
+}
 
 void setFixedFrame(QWidget* window, TitleButtons buttons) {
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -42,8 +47,9 @@ void centreOnScreen(QWidget* window) {
     if (screen == nullptr) return;
     const QRect desktop = screen->availableGeometry();
     const QRect outer = window->frameGeometry();
-    window->move(desktop.left() + (desktop.width() - outer.width()) / 2,
-                 desktop.top() + (desktop.height() - outer.height()) / 2);
+    // A window larger than the screen keeps its title bar and menu bar on it.
+    window->move(std::max(desktop.left(), desktop.left() + (desktop.width() - outer.width()) / 2),
+                 std::max(desktop.top(), desktop.top() + (desktop.height() - outer.height()) / 2));
 }
 
 void centreOver(QWidget* dialog, const QWidget* owner) {

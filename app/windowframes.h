@@ -13,8 +13,12 @@ enum class TitleButtons { CloseAndMinimise, CloseOnly };
 // title bar's buttons given.
 void setFixedFrame(QWidget* window, TitleButtons buttons);
 
-// Places the window's outer bounds in the middle of its screen's available area.
+// Places the window's outer bounds in the middle of its screen's available area; a window
+// larger than that area goes to its top or left edge.
 void centreOnScreen(QWidget* window);
+
+// Whether the window's frame is known: a window manager has framed it and told its size.
+bool frameKnown(const QWidget* window);
 
 // Places the dialog's outer bounds in the middle of the owner's: first across, then down,
 // each a move of its own; not clamped to the screen.
