@@ -6,8 +6,8 @@
 #include <QApplication>
 
 #include "game.h"
-#include "notation.h"
-#include "positions.h"
+#include "oracle/notation.h"
+#include "reference/positions.h"
 #include "thinking.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The literal search on the engine's own generator and MakeMove, with the literal
 // evaluation.
-#include "search.h"
+#include "reference/search.h"
 
-#include "reference.h"
+#include "reference/reference.h"
 
 namespace reference {
 namespace {

@@ -1,7 +1,7 @@
 // The table of kept leaves answers only for the very position and side it holds: after
 // any sequence of stores, a lookup gives the leaves last stored for that position and side,
 // or nothing, never those of another position; emptying it forgets everything at once.
-#include "game/fast/leafcache.h"
+#include "fast/leafcache.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/fast/bitboard.h"
+#include "fast/bitboard.h"
 #include "sample.h"
 
 namespace search_test {

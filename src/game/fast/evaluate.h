@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "bitboard.h"
-#include "moves.h"
+#include "fast/bitboard.h"
+#include "fast/moves.h"
 
 namespace game::fast {
 

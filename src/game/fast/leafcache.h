@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "bitboard.h"
+#include "fast/bitboard.h"
 
 namespace game::fast {
 

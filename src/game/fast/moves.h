@@ -6,7 +6,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "bitboard.h"
+#include "fast/bitboard.h"
 
 namespace game::fast {
 

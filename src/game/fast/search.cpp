@@ -1,9 +1,9 @@
 // The search of ChooseMove, RateMove and LookAhead, node for node and call for call, on
 // three words of position instead of a board.
-#include "search.h"
+#include "fast/search.h"
 
-#include "evaluate.h"
-#include "leafcache.h"
+#include "fast/evaluate.h"
+#include "fast/leafcache.h"
 
 // The search counts pieces with std::popcount. Every function of the search that is not
 // inlined is built twice, for x86-64 CPUs with the POPCNT instruction and for the others; the
