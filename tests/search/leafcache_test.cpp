@@ -69,6 +69,43 @@ TEST(LeafCache, NeverAnswersForAnotherPosition) {
     }
 }
 
+// White and Black on disjoint squares, kings among them: the table does not care whether
+// a position can arise in a game.
+Position RandomPosition(std::mt19937& rng) {
+    const auto white = static_cast<std::uint32_t>(rng());
+    const auto black = static_cast<std::uint32_t>(rng()) & ~white;
+    const auto kings = static_cast<std::uint32_t>(rng()) & (white | black);
+    return Position{white, black, kings};
+}
+
+// A position's two sides to move are two nodes, which may fall into one slot of the table;
+// one side's leaves are then never given for the other's.
+TEST(LeafCache, KeepsTheTwoSidesToMoveApart) {
+    auto cache = std::make_unique<LeafCache>();
+    std::mt19937 rng(16);
+    const std::vector<Leaf> white{Leaf{1.5, false}};
+    const std::vector<Leaf> black{Leaf{-2.0, true}, Leaf{0.25, false}};
+    int shared = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const Position p = RandomPosition(rng);
+        cache->Clear();
+        cache->Store(p, 1, white.data(), static_cast<int>(white.size()));
+        ASSERT_EQ(cache->Find(p, -1).count, 0) << "White's leaves given for Black to move";
+        cache->Store(p, -1, black.data(), static_cast<int>(black.size()));
+        ExpectLeaves(cache->Find(p, -1), black);
+        const LeafCache::Known known = cache->Find(p, 1);
+        if (known.count == static_cast<int>(white.size())) {
+            ExpectLeaves(known, white);  // the two sides in slots of their own
+            continue;
+        }
+        ++shared;
+        ASSERT_EQ(known.count, 0) << "Black's leaves given for White to move";
+    }
+    // About 200000 / 2^14 positions have both sides in one slot; without them this test
+    // checks nothing.
+    EXPECT_GT(shared, 0);
+}
+
 TEST(LeafCache, KeepsNoMoreLeavesThanItHoldsRoomFor) {
     auto cache = std::make_unique<LeafCache>();
     const Position p{0x0000000FU, 0xF0000000U, 0};
