@@ -3,6 +3,7 @@
 #pragma once
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 #include "game.h"
@@ -23,10 +24,12 @@ inline constexpr Bits kColumn1 = 0x01010101U;
 inline constexpr Bits kColumn8 = 0x80808080U;
 
 constexpr Bits Row(int row) {
+    assert(row >= 1 && row <= 8);
     return Bits{0xFU} << (4 * (row - 1));
 }
 
 constexpr Bits Bit(int index) {
+    assert(index >= 0 && index < 32);
     return Bits{1} << index;
 }
 
@@ -78,6 +81,7 @@ inline Position FromBoard(const TBoard& board) {
     Position p;
     for (int sq = 1; sq <= 32; ++sq) {
         const std::int32_t cell = board[sq];
+        assert(cell >= -2 && cell <= 2);
         const Bits bit = Bit(sq - 1);
         if (cell > 0) p.white |= bit;
         if (cell < 0) p.black |= bit;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 #include "fast/bitboard.h"
@@ -25,6 +26,7 @@ struct Move {
 using MoveList = std::array<Move, kMaxMoves>;
 
 inline TMove ToTMove(const Move& m) {
+    assert(std::has_single_bit(m.from) && std::has_single_bit(m.to));
     return TMove{std::countr_zero(m.from) + 1, std::countr_zero(m.to) + 1, m.kind};
 }
 
@@ -105,6 +107,7 @@ int Collect(const SideView& v, const std::array<Bits, 4>& sources, Move* out) {
         for (; directions != 0; directions &= directions - 1) {
             const int d = std::countr_zero(directions);
             const Bits next = kNeighbour[d][from];
+            assert(count < kMaxMoves);
             Move& m = out[count++];
             m.from = fromBit;
             m.to = Jumps ? kBeyond[d][from] : next;
@@ -134,6 +137,7 @@ inline int Generate(const Position& p, std::int32_t side, Move* out) {
 
 // Whether the piece that has just landed on `square` (one bit) can capture again.
 inline bool CanJumpFrom(const Position& p, std::int32_t side, Bits square) {
+    assert(std::has_single_bit(square));
     const int i = std::countr_zero(square);
     const Bits theirs = side > 0 ? p.black : p.white;
     const Bits empty = ~(p.white | p.black);
@@ -150,6 +154,8 @@ inline bool CanJumpFrom(const Position& p, std::int32_t side, Bits square) {
 // MakeMove on the search's position: the side is left unchanged only after a jump from
 // which the landed piece can capture again.
 inline void Apply(Position& p, const Move& m, std::int32_t& side) {
+    assert(std::has_single_bit(m.from) && std::has_single_bit(m.to));
+    assert((m.from & (side > 0 ? p.white : p.black)) != 0 && (m.to & (p.white | p.black)) == 0);
     const Bits white = side > 0 ? ~Bits{0} : Bits{0};  // selects the mover's set
     const Bits path = m.from | m.to;
     p.white = (p.white ^ (path & white)) & ~(m.over & ~white);

@@ -2,6 +2,8 @@
 // three words of position instead of a board.
 #include "fast/search.h"
 
+#include <cassert>
+
 #include "fast/evaluate.h"
 #include "fast/leafcache.h"
 
@@ -76,6 +78,7 @@ struct LeafChoice {
 template <std::int32_t Side>
 QUINDLE_POPCOUNT_CLONES LeafChoice ChooseAmongLeavesFor(const Position& p, const Move* moves,
                                                         int count, Leaf* leaves) {
+    assert(count >= 0 && count <= kMaxMoves);
     const ChoiceScope scope;
     const Materials materials = MaterialsOf(p);
     double best = kWorstRating;
