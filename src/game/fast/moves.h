@@ -85,12 +85,14 @@ inline Bits Movers(const SideView& v, Direction d) {
     return IsAhead(v, d) ? v.mine : v.kings;
 }
 
-inline Bits JumpSources(const SideView& v, Direction d) {
-    return Movers(v, d) & ShiftBack(d, v.theirs & ShiftBack(d, v.empty));
+// The side's sources in each direction, in the direction order.
+template <Direction... D>
+std::array<Bits, 4> JumpSourcesOf(const SideView& v) {
+    return {JumpSources<D>(Movers(v, D), v.theirs, Open<D>(v.empty))...};
 }
-
-inline Bits StepSources(const SideView& v, Direction d) {
-    return Movers(v, d) & ShiftBack(d, v.empty);
+template <Direction... D>
+std::array<Bits, 4> StepSourcesOf(const SideView& v) {
+    return {StepSources(Movers(v, D), Open<D>(v.empty))...};
 }
 
 // Appends, square by square, each source's moves in the direction order.
@@ -124,14 +126,11 @@ int Collect(const SideView& v, const std::array<Bits, 4>& sources, Move* out) {
 // The side's moves as FindMoves lists them: every capture if there is one, else every step.
 inline int Generate(const Position& p, std::int32_t side, Move* out) {
     const SideView v = ViewOf(p, side);
-    std::array<Bits, 4> sources{};
-    for (int d = 0; d < 4; ++d)
-        sources[d] = JumpSources(v, static_cast<Direction>(d));
+    std::array<Bits, 4> sources = JumpSourcesOf<kUpRight, kUpLeft, kDownRight, kDownLeft>(v);
     if ((sources[0] | sources[1] | sources[2] | sources[3]) != 0) {
         return Collect<true>(v, sources, out);
     }
-    for (int d = 0; d < 4; ++d)
-        sources[d] = StepSources(v, static_cast<Direction>(d));
+    sources = StepSourcesOf<kUpRight, kUpLeft, kDownRight, kDownLeft>(v);
     return Collect<false>(v, sources, out);
 }
 
