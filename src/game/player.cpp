@@ -3,6 +3,7 @@
 // ply, the chosen line searched again, the leaves scored by Evaluate). The work is done on
 // the search's own position (fast/); these routines convert at the boundary.
 #include <cassert>
+#include <utility>
 
 #include "fast/evaluate.h"
 #include "fast/search.h"
@@ -29,7 +30,7 @@ double Evaluate(TBoard board) {
 }
 
 void SetMessageHook(TMessageHook hook, std::int32_t interval) {
-    fast::SetMessageHook(hook, interval);
+    fast::SetMessageHook(std::move(hook), interval);
 }
 
 TMove ChooseMove(TBoard board, std::int32_t side, std::int32_t depth) {

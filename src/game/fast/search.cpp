@@ -3,6 +3,7 @@
 #include "fast/search.h"
 
 #include <cassert>
+#include <utility>
 
 #include "fast/evaluate.h"
 #include "fast/leafcache.h"
@@ -33,7 +34,7 @@ constexpr double kWorstRating = -200.0;
 class SearchState {
 public:
     void SetHook(TMessageHook hook, std::int32_t interval) {
-        hook_ = hook;
+        hook_ = std::move(hook);
         interval_ = interval > 1 ? interval : 1;
         choicesToHook_ = interval_;
     }
@@ -161,7 +162,7 @@ QUINDLE_SEARCH_INLINE double LookAheadOneMore(const Position& p, std::int32_t si
 }  // namespace
 
 void SetMessageHook(TMessageHook hook, std::int32_t interval) {
-    state.SetHook(hook, interval);
+    state.SetHook(std::move(hook), interval);
 }
 
 void ClearLeafCache() {
