@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "notation.h"
-#include "positions.h"
-#include "rules.h"
+#include "oracle/notation.h"
+#include "oracle/rules.h"
+#include "reference/positions.h"
 
 namespace bench {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "eventpump.h"
 #include "game.h"
-#include "notation.h"
-#include "positions.h"
+#include "oracle/notation.h"
+#include "reference/positions.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "fast/search.h"
 #include "game.h"
-#include "game/fast/search.h"
-#include "reference.h"
+#include "reference/reference.h"
 
 namespace bench {
 

@@ -1,7 +1,7 @@
 #include "input.h"
 
-#include "notation.h"
-#include "rules.h"
+#include "oracle/notation.h"
+#include "oracle/rules.h"
 
 namespace fuzzinput {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "game.h"
 #include "input.h"
-#include "rules.h"
+#include "oracle/rules.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "game.h"
 #include "input.h"
+#include "oracle/rules.h"
 #include "preferences.h"
-#include "rules.h"
 
 namespace {
 

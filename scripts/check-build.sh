@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Checks what the build files promise beyond the test command's own build: a packager's
 # configure on a machine without GoogleTest and Google Benchmark builds the game and names
-# the parts it leaves out, and a multi-configuration generator builds the game as well.
-# Uses the folders build-pkg and build-multi.
+# the parts it leaves out, the packager's preset (tests and benchmarks off) builds it, and a
+# multi-configuration generator builds it as well. Uses the folders build-pkg and build-multi.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
-log=$(cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release \
+log=$(cmake -S . -B build-pkg --fresh -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
 for part in "the engine and search tests: GoogleTest not found" \
     "the benchmarks: Google Benchmark not found"; do
@@ -19,6 +19,10 @@ for part in "the engine and search tests: GoogleTest not found" \
 done
 cmake --build build-pkg -j "$jobs" --target quindle
 echo "without GoogleTest and Google Benchmark: the game builds, the skipped parts are named"
+
+cmake --preset packager --fresh >/dev/null
+cmake --build --preset packager -j "$jobs"
+echo "the packager preset: the game builds"
 
 cmake -S . -B build-multi -G "Ninja Multi-Config" >/dev/null
 cmake --build build-multi -j "$jobs" --config Release --target quindle

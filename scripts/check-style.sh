@@ -31,7 +31,7 @@ mapfile -t tidied < <(sources 'src/*.cpp' 'app/*.cpp')
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 # One clang-tidy a file, in parallel; each writes its own log so that reports do not mix.
-printf '%s\n' "${tidied[@]}" | xargs -P "$(nproc)" -I{} sh -c \
+printf '%s\n' "${tidied[@]}" | xargs -P "${JOBS:-$(nproc)}" -I{} sh -c \
     'clang-tidy-14 -p "$1" --quiet "$2" >"$3/$(echo "$2" | tr / _).log" 2>&1 || true' \
     _ "$build" {} "$logs"
 if grep -q -E '(warning|error):' "$logs"/*.log; then

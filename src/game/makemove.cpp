@@ -1,4 +1,6 @@
 // Applying a move, the continued-capture test and the result of a game that cannot go on.
+#include <cassert>
+
 #include "game.h"
 
 namespace game {
@@ -13,6 +15,7 @@ std::int32_t JumpedSquare(const TMove& move) {
     SquareToCoords(move.ToSq, toColumn, toRow);
     std::int32_t over = 0;
     CoordsToSquare((fromColumn + toColumn) / 2, (fromRow + toRow) / 2, over);
+    assert(over >= 1 && over <= 32);
     return over;
 }
 
@@ -31,6 +34,8 @@ bool CanContinue(const TBoard& board, std::int32_t side, std::int32_t square) {
 }  // namespace
 
 void MakeMove(TMove move, TBoard& board, std::int32_t& side) {
+    assert(move.Kind < kStep || move.Kind > kCrowningJump ||
+           (move.FromSq >= 1 && move.FromSq <= 32 && move.ToSq >= 1 && move.ToSq <= 32));
     switch (move.Kind) {
         case kStep:
             board[move.ToSq] = board[move.FromSq];

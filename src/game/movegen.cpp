@@ -1,5 +1,7 @@
 // The legal-move generator: ascending squares, steps before jumps within a piece,
 // and every step discarded once the first capture is found.
+#include <cassert>
+
 #include "game.h"
 
 namespace game {
@@ -14,6 +16,8 @@ struct Generator {
     bool captureFound = false;
 
     void Store(std::int32_t from, std::int32_t to, std::int32_t kind) {
+        assert(from >= 1 && from <= 32 && to >= 1 && to <= 32);
+        assert(count + 1 < static_cast<std::int32_t>(moves.size()));
         ++count;
         moves[count] = TMove{from, to, kind};
     }

@@ -2,6 +2,7 @@
 // White's point of view and the exhaustive fixed-depth search (a nested choice at every
 // ply, the chosen line searched again, the leaves scored by Evaluate). The work is done on
 // the search's own position (fast/); these routines convert at the boundary.
+#include <cassert>
 #include <utility>
 
 #include "fast/evaluate.h"
@@ -37,6 +38,7 @@ TMove ChooseMove(TBoard board, std::int32_t side, std::int32_t depth) {
     fast::MoveList moves{};
     const int count = IsSide(side) ? fast::Generate(position, side, moves.data()) : 0;
     const int chosen = fast::Choose(position, side, depth, moves.data(), count);
+    assert(count == 0 || (chosen >= 0 && chosen < count));
     return count == 0 ? TMove{} : fast::ToTMove(moves[chosen]);
 }
 

@@ -1,4 +1,4 @@
-#include "notation.h"
+#include "oracle/notation.h"
 
 #include <array>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "rules.h"
+#include "oracle/rules.h"
 
 #include <algorithm>
 
-#include "value.h"
+#include "oracle/value.h"
 
 namespace oracle {
 namespace {

@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "game.h"
-#include "rules.h"
+#include "oracle/rules.h"
 
 namespace oracle::value {
 

@@ -1,7 +1,7 @@
 // The static evaluation as stated (testing/oracle/value.h), on the engine's own generator,
 // coordinates and random numbers.
-#include "reference.h"
-#include "value.h"
+#include "oracle/value.h"
+#include "reference/reference.h"
 
 namespace reference {
 namespace {

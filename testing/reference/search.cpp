@@ -1,10 +1,10 @@
 // The literal search on the engine's own generator and MakeMove, with the literal
 // evaluation.
-#include "search.h"
+#include "reference/search.h"
 
 #include <utility>
 
-#include "reference.h"
+#include "reference/reference.h"
 
 namespace reference {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "game.h"
-#include "notation.h"
-#include "rules.h"
+#include "oracle/notation.h"
+#include "oracle/rules.h"
 
 namespace {
 

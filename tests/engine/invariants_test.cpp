@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game.h"
-#include "rules.h"
+#include "oracle/rules.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game.h"
-#include "notation.h"
-#include "rules.h"
+#include "oracle/notation.h"
+#include "oracle/rules.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "game.h"
-#include "notation.h"
-#include "rules.h"
-#include "search.h"
+#include "oracle/notation.h"
+#include "oracle/rules.h"
+#include "reference/search.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "game.h"
+#include "oracle/rules.h"
 #include "preferences.h"
-#include "rules.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "game/fast/search.h"
-#include "reference.h"
+#include "fast/search.h"
+#include "reference/reference.h"
 #include "sample.h"
 #include "twin.h"
 

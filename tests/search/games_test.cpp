@@ -6,7 +6,7 @@
 #include <string>
 
 #include "preferences.h"
-#include "reference.h"
+#include "reference/reference.h"
 #include "sample.h"
 #include "twin.h"
 

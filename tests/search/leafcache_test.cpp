@@ -1,7 +1,7 @@
 // The table of kept leaves answers only for the very position and side it holds: after
 // any sequence of stores, a lookup gives the leaves last stored for that position and side,
 // or nothing, never those of another position; emptying it forgets everything at once.
-#include "game/fast/leafcache.h"
+#include "fast/leafcache.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/fast/bitboard.h"
+#include "fast/bitboard.h"
 #include "sample.h"
 
 namespace search_test {
@@ -67,6 +67,43 @@ TEST(LeafCache, NeverAnswersForAnotherPosition) {
     for (const Sample& s : samples) {
         EXPECT_EQ(cache->Find(game::fast::FromBoard(s.board), s.side).count, 0);
     }
+}
+
+// White and Black on disjoint squares, kings among them: the table does not care whether
+// a position can arise in a game.
+Position RandomPosition(std::mt19937& rng) {
+    const auto white = static_cast<std::uint32_t>(rng());
+    const auto black = static_cast<std::uint32_t>(rng()) & ~white;
+    const auto kings = static_cast<std::uint32_t>(rng()) & (white | black);
+    return Position{white, black, kings};
+}
+
+// A position's two sides to move are two nodes, which may fall into one slot of the table;
+// one side's leaves are then never given for the other's.
+TEST(LeafCache, KeepsTheTwoSidesToMoveApart) {
+    auto cache = std::make_unique<LeafCache>();
+    std::mt19937 rng(16);
+    const std::vector<Leaf> white{Leaf{1.5, false}};
+    const std::vector<Leaf> black{Leaf{-2.0, true}, Leaf{0.25, false}};
+    int shared = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const Position p = RandomPosition(rng);
+        cache->Clear();
+        cache->Store(p, 1, white.data(), static_cast<int>(white.size()));
+        ASSERT_EQ(cache->Find(p, -1).count, 0) << "White's leaves given for Black to move";
+        cache->Store(p, -1, black.data(), static_cast<int>(black.size()));
+        ExpectLeaves(cache->Find(p, -1), black);
+        const LeafCache::Known known = cache->Find(p, 1);
+        if (known.count == static_cast<int>(white.size())) {
+            ExpectLeaves(known, white);  // the two sides in slots of their own
+            continue;
+        }
+        ++shared;
+        ASSERT_EQ(known.count, 0) << "Black's leaves given for White to move";
+    }
+    // About 200000 / 2^14 positions have both sides in one slot; without them this test
+    // checks nothing.
+    EXPECT_GT(shared, 0);
 }
 
 TEST(LeafCache, KeepsNoMoreLeavesThanItHoldsRoomFor) {

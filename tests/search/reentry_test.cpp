@@ -6,8 +6,8 @@
 
 #include <random>
 
-#include "game/fast/search.h"
-#include "reference.h"
+#include "fast/search.h"
+#include "reference/reference.h"
 #include "sample.h"
 #include "twin.h"
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 
 #include "game.h"
-#include "notation.h"
-#include "positions.h"
-#include "reference.h"
-#include "rules.h"
+#include "oracle/notation.h"
+#include "oracle/rules.h"
+#include "reference/positions.h"
+#include "reference/reference.h"
 
 namespace search_test {
 namespace {

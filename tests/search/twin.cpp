@@ -1,6 +1,6 @@
 #include "twin.h"
 
-#include "reference.h"
+#include "reference/reference.h"
 
 namespace search_test {
 namespace {

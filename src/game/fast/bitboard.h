@@ -3,6 +3,7 @@
 #pragma once
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 #include "game.h"
@@ -23,10 +24,12 @@ inline constexpr Bits kColumn1 = 0x01010101U;
 inline constexpr Bits kColumn8 = 0x80808080U;
 
 constexpr Bits Row(int row) {
+    assert(row >= 1 && row <= 8);
     return Bits{0xFU} << (4 * (row - 1));
 }
 
 constexpr Bits Bit(int index) {
+    assert(index >= 0 && index < 32);
     return Bits{1} << index;
 }
 
@@ -60,24 +63,41 @@ constexpr Bits Shift(Direction d, Bits x) {
     }
 }
 
-// The opposite shift: the squares whose neighbour in direction d lies in x.
-constexpr Bits ShiftBack(Direction d, Bits x) {
-    switch (d) {
-        case kUpRight:
-            return DownLeft(x);
-        case kUpLeft:
-            return DownRight(x);
-        case kDownRight:
-            return UpLeft(x);
-        default:
-            return UpRight(x);
+// The opposite shift: the squares whose neighbour in direction D lies in x. The direction
+// is a template argument, so that each use is the one shift.
+template <Direction D>
+constexpr Bits ShiftBack(Bits x) {
+    if constexpr (D == kUpRight) {
+        return DownLeft(x);
+    } else if constexpr (D == kUpLeft) {
+        return DownRight(x);
+    } else if constexpr (D == kDownRight) {
+        return UpLeft(x);
+    } else {
+        return UpRight(x);
     }
+}
+
+// Where moves in direction D start, for the generator and the evaluation alike. `open` is
+// Open<D>(empty), the squares whose neighbour in direction D is empty: the pieces there
+// can step; those that can jump have an opponent's piece there and an empty square beyond.
+template <Direction D>
+constexpr Bits Open(Bits empty) {
+    return ShiftBack<D>(empty);
+}
+constexpr Bits StepSources(Bits pieces, Bits open) {
+    return pieces & open;
+}
+template <Direction D>
+constexpr Bits JumpSources(Bits pieces, Bits theirs, Bits open) {
+    return pieces & ShiftBack<D>(theirs & open);
 }
 
 inline Position FromBoard(const TBoard& board) {
     Position p;
     for (int sq = 1; sq <= 32; ++sq) {
         const std::int32_t cell = board[sq];
+        assert(cell >= -2 && cell <= 2);
         const Bits bit = Bit(sq - 1);
         if (cell > 0) p.white |= bit;
         if (cell < 0) p.black |= bit;

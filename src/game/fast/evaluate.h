@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "bitboard.h"
-#include "moves.h"
+#include "fast/bitboard.h"
+#include "fast/moves.h"
 
 namespace game::fast {
 
@@ -36,9 +36,8 @@ struct Summary {
     MoveSummary black;
 };
 
-// The squares of `pieces` that jump or step in two directions A and B: `BackA` and `BackB`
-// shift a set one square back along them, and `openA` and `openB` hold the squares whose
-// neighbour along them is empty.
+// The squares of `pieces` that jump or step in two directions A and B; `openA` and `openB`
+// are Open<A>(empty) and Open<B>(empty).
 struct Sources {
     Bits jumpA;
     Bits jumpB;
@@ -46,10 +45,10 @@ struct Sources {
     Bits stepB;
 };
 
-template <Bits (*BackA)(Bits), Bits (*BackB)(Bits)>
+template <Direction A, Direction B>
 inline Sources SourcesOf(Bits pieces, Bits theirs, Bits openA, Bits openB) {
-    return Sources{pieces & BackA(theirs & openA), pieces & BackB(theirs & openB), pieces & openA,
-                   pieces & openB};
+    return Sources{JumpSources<A>(pieces, theirs, openA), JumpSources<B>(pieces, theirs, openB),
+                   StepSources(pieces, openA), StepSources(pieces, openB)};
 }
 
 // One side's summary from its sources in the two forward directions (`ahead`) and those of
@@ -73,16 +72,16 @@ inline MoveSummary SummarizeSide(Bits men, const Sources& ahead, const Sources& 
 
 inline Summary SummarizeBoth(const Position& p) {
     const Bits empty = ~(p.white | p.black);
-    // The squares whose neighbour in a direction is empty.
-    const Bits openUpRight = DownLeft(empty);
-    const Bits openUpLeft = DownRight(empty);
-    const Bits openDownRight = UpLeft(empty);
-    const Bits openDownLeft = UpRight(empty);
+    // Shared by both sides' men and kings.
+    const Bits openUpRight = Open<kUpRight>(empty);
+    const Bits openUpLeft = Open<kUpLeft>(empty);
+    const Bits openDownRight = Open<kDownRight>(empty);
+    const Bits openDownLeft = Open<kDownLeft>(empty);
     const auto up = [&](Bits pieces, Bits theirs) {
-        return SourcesOf<DownLeft, DownRight>(pieces, theirs, openUpRight, openUpLeft);
+        return SourcesOf<kUpRight, kUpLeft>(pieces, theirs, openUpRight, openUpLeft);
     };
     const auto down = [&](Bits pieces, Bits theirs) {
-        return SourcesOf<UpLeft, UpRight>(pieces, theirs, openDownRight, openDownLeft);
+        return SourcesOf<kDownRight, kDownLeft>(pieces, theirs, openDownRight, openDownLeft);
     };
     Summary s;
     s.white = SummarizeSide(p.white & ~p.kings, up(p.white, p.black),

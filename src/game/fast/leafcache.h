@@ -5,9 +5,10 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
-#include "bitboard.h"
+#include "fast/bitboard.h"
 
 namespace game::fast {
 
@@ -20,6 +21,7 @@ struct Leaf {
 };
 
 inline constexpr int kCachedMoves = 16;
+static_assert(kCachedMoves <= 16, "a node keeps its leaves' ended flags in 16 bits");
 
 class LeafCache {
 public:
@@ -29,7 +31,10 @@ public:
         std::uint32_t ended;  // bit i: leaf i is an ended game
         int count;
 
-        Leaf operator[](int i) const { return Leaf{values[i], ((ended >> i) & 1U) != 0}; }
+        Leaf operator[](int i) const {
+            assert(i >= 0 && i < count);
+            return Leaf{values[i], ((ended >> i) & 1U) != 0};
+        }
     };
 
     [[nodiscard]] Known Find(const Position& p, std::int32_t side) const {
@@ -38,11 +43,13 @@ public:
             node.black != p.black || node.kings != p.kings) {
             return Known{nullptr, 0, 0};
         }
+        assert(node.count <= kCachedMoves);
         return Known{node.values.data(), node.ended, node.count};
     }
 
     // Keeps the `count` leaves of p, if they fit.
     void Store(const Position& p, std::int32_t side, const Leaf* leaves, int count) {
+        assert(count >= 0);
         if (count > kCachedMoves) return;
         Node& node = nodes_[Index(p, side)];
         node.white = p.white;

@@ -4,9 +4,10 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
-#include "bitboard.h"
+#include "fast/bitboard.h"
 
 namespace game::fast {
 
@@ -25,6 +26,7 @@ struct Move {
 using MoveList = std::array<Move, kMaxMoves>;
 
 inline TMove ToTMove(const Move& m) {
+    assert(std::has_single_bit(m.from) && std::has_single_bit(m.to));
     return TMove{std::countr_zero(m.from) + 1, std::countr_zero(m.to) + 1, m.kind};
 }
 
@@ -83,12 +85,14 @@ inline Bits Movers(const SideView& v, Direction d) {
     return IsAhead(v, d) ? v.mine : v.kings;
 }
 
-inline Bits JumpSources(const SideView& v, Direction d) {
-    return Movers(v, d) & ShiftBack(d, v.theirs & ShiftBack(d, v.empty));
+// The side's sources in each direction, in the direction order.
+template <Direction... D>
+std::array<Bits, 4> JumpSourcesOf(const SideView& v) {
+    return {JumpSources<D>(Movers(v, D), v.theirs, Open<D>(v.empty))...};
 }
-
-inline Bits StepSources(const SideView& v, Direction d) {
-    return Movers(v, d) & ShiftBack(d, v.empty);
+template <Direction... D>
+std::array<Bits, 4> StepSourcesOf(const SideView& v) {
+    return {StepSources(Movers(v, D), Open<D>(v.empty))...};
 }
 
 // Appends, square by square, each source's moves in the direction order.
@@ -105,6 +109,7 @@ int Collect(const SideView& v, const std::array<Bits, 4>& sources, Move* out) {
         for (; directions != 0; directions &= directions - 1) {
             const int d = std::countr_zero(directions);
             const Bits next = kNeighbour[d][from];
+            assert(count < kMaxMoves);
             Move& m = out[count++];
             m.from = fromBit;
             m.to = Jumps ? kBeyond[d][from] : next;
@@ -121,19 +126,17 @@ int Collect(const SideView& v, const std::array<Bits, 4>& sources, Move* out) {
 // The side's moves as FindMoves lists them: every capture if there is one, else every step.
 inline int Generate(const Position& p, std::int32_t side, Move* out) {
     const SideView v = ViewOf(p, side);
-    std::array<Bits, 4> sources{};
-    for (int d = 0; d < 4; ++d)
-        sources[d] = JumpSources(v, static_cast<Direction>(d));
+    std::array<Bits, 4> sources = JumpSourcesOf<kUpRight, kUpLeft, kDownRight, kDownLeft>(v);
     if ((sources[0] | sources[1] | sources[2] | sources[3]) != 0) {
         return Collect<true>(v, sources, out);
     }
-    for (int d = 0; d < 4; ++d)
-        sources[d] = StepSources(v, static_cast<Direction>(d));
+    sources = StepSourcesOf<kUpRight, kUpLeft, kDownRight, kDownLeft>(v);
     return Collect<false>(v, sources, out);
 }
 
 // Whether the piece that has just landed on `square` (one bit) can capture again.
 inline bool CanJumpFrom(const Position& p, std::int32_t side, Bits square) {
+    assert(std::has_single_bit(square));
     const int i = std::countr_zero(square);
     const Bits theirs = side > 0 ? p.black : p.white;
     const Bits empty = ~(p.white | p.black);
@@ -150,6 +153,8 @@ inline bool CanJumpFrom(const Position& p, std::int32_t side, Bits square) {
 // MakeMove on the search's position: the side is left unchanged only after a jump from
 // which the landed piece can capture again.
 inline void Apply(Position& p, const Move& m, std::int32_t& side) {
+    assert(std::has_single_bit(m.from) && std::has_single_bit(m.to));
+    assert((m.from & (side > 0 ? p.white : p.black)) != 0 && (m.to & (p.white | p.black)) == 0);
     const Bits white = side > 0 ? ~Bits{0} : Bits{0};  // selects the mover's set
     const Bits path = m.from | m.to;
     p.white = (p.white ^ (path & white)) & ~(m.over & ~white);

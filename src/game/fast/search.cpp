@@ -1,11 +1,12 @@
 // The search of ChooseMove, RateMove and LookAhead, node for node and call for call, on
 // three words of position instead of a board.
-#include "search.h"
+#include "fast/search.h"
 
+#include <cassert>
 #include <utility>
 
-#include "evaluate.h"
-#include "leafcache.h"
+#include "fast/evaluate.h"
+#include "fast/leafcache.h"
 
 // The search counts pieces with std::popcount. Every function of the search that is not
 // inlined is built twice, for x86-64 CPUs with the POPCNT instruction and for the others; the
@@ -25,14 +26,44 @@ namespace {
 
 constexpr double kWorstRating = -200.0;
 
-TMessageHook messageHook = nullptr;
-std::int32_t hookInterval = 1;
-std::int32_t choicesToHook = 1;
-bool searchStopped = false;
-std::int32_t choiceNesting = 0;
+// What the search keeps from call to call: the host's hook and the choices left until it
+// runs again, the stop flag of the running search, the nesting of its choices, and the
+// kept leaves. A choice's bookkeeping around its ratings: the outermost choice resets the
+// stop flag, and the hook runs at the end of every interval-th choice unless the search was
+// stopped.
+class SearchState {
+public:
+    void SetHook(TMessageHook hook, std::int32_t interval) {
+        hook_ = std::move(hook);
+        interval_ = interval > 1 ? interval : 1;
+        choicesToHook_ = interval_;
+    }
 
-// Static storage, not the heap; its contents never go stale.
-LeafCache leafCache;
+    void BeginChoice() {
+        if (nesting_++ == 0) stopped_ = false;
+    }
+    void EndChoice() {
+        if (hook_ != nullptr && !stopped_ && --choicesToHook_ == 0) {
+            choicesToHook_ = interval_;
+            if (!hook_()) stopped_ = true;
+        }
+        --nesting_;
+    }
+    [[nodiscard]] bool Stopped() const { return stopped_; }
+
+    LeafCache& Leaves() { return leaves_; }
+
+private:
+    TMessageHook hook_ = nullptr;
+    std::int32_t interval_ = 1;
+    std::int32_t choicesToHook_ = 1;
+    bool stopped_ = false;
+    std::int32_t nesting_ = 0;
+    LeafCache leaves_;
+};
+
+// Static storage, not the heap; the kept leaves never go stale.
+SearchState state;
 
 QUINDLE_SEARCH_INLINE Leaf ScoreLeaf(const Position& p, std::int32_t side, Materials materials) {
     const Summary summary = SummarizeBoth(p);
@@ -45,20 +76,10 @@ QUINDLE_SEARCH_INLINE double LeafValue(const Leaf& leaf) {
     return leaf.ended ? leaf.value : leaf.value + NextRandomTerm();
 }
 
-// The choice's bookkeeping around its ratings: the stop flag is reset by the outermost
-// choice, and the hook runs at the end of every interval-th choice unless the search was
-// stopped.
+// One choice, from its start to its end, whichever way it returns.
 struct ChoiceScope {
-    ChoiceScope() {
-        if (choiceNesting++ == 0) searchStopped = false;
-    }
-    ~ChoiceScope() {
-        if (messageHook != nullptr && !searchStopped && --choicesToHook == 0) {
-            choicesToHook = hookInterval;
-            if (!messageHook()) searchStopped = true;
-        }
-        --choiceNesting;
-    }
+    ChoiceScope() { state.BeginChoice(); }
+    ~ChoiceScope() { state.EndChoice(); }
     ChoiceScope(const ChoiceScope&) = delete;
     ChoiceScope& operator=(const ChoiceScope&) = delete;
 };
@@ -78,12 +99,13 @@ struct LeafChoice {
 template <std::int32_t Side>
 QUINDLE_POPCOUNT_CLONES LeafChoice ChooseAmongLeavesFor(const Position& p, const Move* moves,
                                                         int count, Leaf* leaves) {
+    assert(count >= 0 && count <= kMaxMoves);
     const ChoiceScope scope;
     const Materials materials = MaterialsOf(p);
     double best = kWorstRating;
     int bestIndex = 0;
     int i = 0;
-    for (; i < count && !searchStopped; ++i) {
+    for (; i < count && !state.Stopped(); ++i) {
         Position next = p;
         std::int32_t nextSide = Side;
         Apply(next, moves[i], nextSide);
@@ -112,7 +134,7 @@ QUINDLE_SEARCH_INLINE LeafChoice ChooseAmongKnownLeaves(std::int32_t side,
     double best = kWorstRating;
     int bestIndex = 0;
     int i = 0;
-    for (; i < known.count && !searchStopped; ++i) {
+    for (; i < known.count && !state.Stopped(); ++i) {
         const double v = side * LeafValue(known[i]);
         if (v > best) {
             best = v;
@@ -124,29 +146,27 @@ QUINDLE_SEARCH_INLINE LeafChoice ChooseAmongKnownLeaves(std::int32_t side,
 
 // LookAhead at depth 1.
 QUINDLE_SEARCH_INLINE double LookAheadOneMore(const Position& p, std::int32_t side) {
-    if (const LeafCache::Known known = leafCache.Find(p, side); known.count > 0) {
+    if (const LeafCache::Known known = state.Leaves().Find(p, side); known.count > 0) {
         const LeafChoice choice = ChooseAmongKnownLeaves(side, known);
-        return searchStopped ? kDrawValue : LeafValue(choice.leaf);
+        return state.Stopped() ? kDrawValue : LeafValue(choice.leaf);
     }
     MoveList moves;
     const int count = Generate(p, side, moves.data());
     if (count == 0) return ResultValue(p);
     std::array<Leaf, kMaxMoves> leaves;
     const LeafChoice choice = ChooseAmongLeaves(p, side, moves.data(), count, leaves.data());
-    if (choice.complete) leafCache.Store(p, side, leaves.data(), count);
-    return searchStopped ? kDrawValue : LeafValue(choice.leaf);
+    if (choice.complete) state.Leaves().Store(p, side, leaves.data(), count);
+    return state.Stopped() ? kDrawValue : LeafValue(choice.leaf);
 }
 
 }  // namespace
 
 void SetMessageHook(TMessageHook hook, std::int32_t interval) {
-    messageHook = std::move(hook);
-    hookInterval = interval > 1 ? interval : 1;
-    choicesToHook = hookInterval;
+    state.SetHook(std::move(hook), interval);
 }
 
 void ClearLeafCache() {
-    leafCache.Clear();
+    state.Leaves().Clear();
 }
 
 QUINDLE_POPCOUNT_CLONES int Choose(const Position& p, std::int32_t side, std::int32_t depth,
@@ -158,7 +178,7 @@ QUINDLE_POPCOUNT_CLONES int Choose(const Position& p, std::int32_t side, std::in
     const ChoiceScope scope;
     double best = kWorstRating;
     int bestIndex = 0;
-    for (int i = 0; i < count && !searchStopped; ++i) {
+    for (int i = 0; i < count && !state.Stopped(); ++i) {
         Position next = p;
         std::int32_t nextSide = side;
         Apply(next, moves[i], nextSide);
@@ -178,7 +198,7 @@ QUINDLE_POPCOUNT_CLONES double LookAhead(const Position& p, std::int32_t side, s
     const int count = Generate(p, side, moves.data());
     if (count == 0) return ResultValue(p);
     const int chosen = Choose(p, side, depth - 1, moves.data(), count);
-    if (searchStopped) return kDrawValue;
+    if (state.Stopped()) return kDrawValue;
     Position next = p;
     Apply(next, moves[chosen], side);
     return LookAhead(next, side, depth - 1);

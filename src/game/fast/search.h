@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "bitboard.h"
-#include "moves.h"
+#include "fast/bitboard.h"
+#include "fast/moves.h"
 
 namespace game::fast {
 
