@@ -15,7 +15,7 @@
 #include "boardview.h"
 #include "gamecontroller.h"
 #include "mainwindow.h"
-#include "notation.h"
+#include "oracle/notation.h"
 #include "preferences.h"
 #include "preferencesdialog.h"
 #include "radiogroup.h"

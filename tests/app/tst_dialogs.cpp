@@ -16,10 +16,10 @@
 #include "boardview.h"
 #include "gamecontroller.h"
 #include "mainwindow.h"
+#include "oracle/rules.h"
 #include "preferences.h"
 #include "preferencesdialog.h"
 #include "radiogroup.h"
-#include "rules.h"
 #include "windowframes.h"
 
 using appfixture::ActivateMain;

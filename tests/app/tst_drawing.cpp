@@ -8,7 +8,7 @@
 #include "boardview.h"
 #include "gamecontroller.h"
 #include "mainwindow.h"
-#include "rules.h"
+#include "oracle/rules.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "boardview.h"
 #include "gamecontroller.h"
 #include "mainwindow.h"
+#include "oracle/rules.h"
 #include "preferences.h"
-#include "rules.h"
 
 using appfixture::SquarePoint;
 

@@ -8,8 +8,8 @@
 #include "boardview.h"
 #include "gamecontroller.h"
 #include "mainwindow.h"
+#include "oracle/rules.h"
 #include "preferences.h"
-#include "rules.h"
 
 using appfixture::CountChanged;
 using appfixture::Play;

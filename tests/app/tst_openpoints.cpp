@@ -11,9 +11,9 @@
 #include "boardview.h"
 #include "gamecontroller.h"
 #include "mainwindow.h"
+#include "oracle/rules.h"
 #include "preferences.h"
 #include "preferencesdialog.h"
-#include "rules.h"
 
 using appfixture::ActivateMain;
 using appfixture::ComparePictureWithBoard;

@@ -27,7 +27,7 @@
 
 #include "boardimage.h"
 #include "game.h"
-#include "notation.h"
+#include "oracle/notation.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "boardview.h"
 #include "gamecontroller.h"
 #include "mainwindow.h"
-#include "notation.h"
+#include "oracle/notation.h"
+#include "oracle/rules.h"
 #include "preferences.h"
-#include "rules.h"
 
 namespace robust {
 namespace {

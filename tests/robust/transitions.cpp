@@ -1,6 +1,6 @@
 #include "transitions.h"
 
-#include "rules.h"
+#include "oracle/rules.h"
 
 namespace robust {
 namespace {
