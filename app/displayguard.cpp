@@ -7,7 +7,7 @@
 namespace {
 
 // What Qt says when it has given up on every platform it tried.
-constexpr char kNoPlatform[] = "no Qt platform plugin could be initialized";
+constexpr QLatin1StringView kNoPlatform("no Qt platform plugin could be initialized");
 
 QString variable(const char* name) {
     return qEnvironmentVariable(name);
@@ -58,7 +58,7 @@ QString DisplayGuard::failureLine() {
 // Qt reports a platform it cannot start with warnings, then a fatal message after which it
 // aborts: that fatal message ends the program here instead. Any other fatal message is Qt's.
 void DisplayGuard::handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg && text.contains(QLatin1String(kNoPlatform))) {
+    if (type == QtFatalMsg && text.contains(kNoPlatform)) {
         std::fprintf(stderr, "%s\n", qPrintable(failureLine()));
         std::fflush(stderr);
         std::_Exit(kExitStatus);
