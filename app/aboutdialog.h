@@ -16,6 +16,7 @@ public:
     ~AboutDialog() override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -25,6 +25,7 @@ public:
     void showLevels();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -1,8 +1,10 @@
 #include "windowframes.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -39,6 +41,16 @@ void setFixedFrame(QWidget* window, TitleButtons buttons) {
     } else {
         window->setFixedSize(window->size());
     }
+}
+
+void keepShown(QWidget* window, const QEvent* event) {
+    if (event->type() != QEvent::WindowStateChange || !window->isMinimized()) return;
+    QTimer::singleShot(0, window, [window] {
+        if (!window->isVisible() || !window->isMinimized()) return;
+        window->showNormal();
+        window->raise();
+        window->activateWindow();
+    });
 }
 
 void centreOnScreen(QWidget* window) {

@@ -6,9 +6,15 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include "windowframes.h"
+
 YesNoBox::YesNoBox(const QString& title, const QString& text)
     : QMessageBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) {
     setWindowModality(Qt::NonModal);
+    // Close only: the box offers no minimising, which would leave the board waiting for an
+    // answer out of sight. Its close request is refused like Esc.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
 bool YesNoBox::ask() {
@@ -33,6 +39,11 @@ bool YesNoBox::ask() {
 void YesNoBox::abandon() {
     abandoned_ = true;
     done(QMessageBox::No);
+}
+
+void YesNoBox::changeEvent(QEvent* event) {
+    windowframes::keepShown(this, event);
+    QMessageBox::changeEvent(event);
 }
 
 void YesNoBox::keyPressEvent(QKeyEvent* event) {
