@@ -105,6 +105,8 @@ private slots:
     void closeBoxChoiceAppliedByLaterOk();
     void aboutDialog_data();
     void aboutDialog();
+    void dialogsNotLeftMinimised_data();
+    void dialogsNotLeftMinimised();
     void aboutLabelsCentred();
     void dialogsCentredOverMainWindow_data();
     void dialogsCentredOverMainWindow();
@@ -616,6 +618,30 @@ void TestDialogs::shortcuts() {
         QVERIFY(appfixture::Game().isQuitting());
         QCOMPARE(appfixture::Game().board()[14], 1);
     }
+}
+
+void TestDialogs::dialogsNotLeftMinimised_data() {
+    QTest::addColumn<bool>("preferences");
+    QTest::newRow("Preferences") << true;
+    QTest::newRow("About") << false;
+}
+
+// A dialog minimised by a window manager shows again at once, so that the main window does not
+// wait for it out of sight.
+void TestDialogs::dialogsNotLeftMinimised() {
+    QFETCH(bool, preferences);
+    QDialog* dialog = preferences ? static_cast<QDialog*>(&appfixture::Preferences())
+                                  : static_cast<QDialog*>(&appfixture::About());
+    bool restored = false;
+    WhileOpen(
+        dialog,
+        [&] {
+            dialog->showMinimized();
+            restored =
+                QTest::qWaitFor([dialog] { return dialog->isVisible() && !dialog->isMinimized(); });
+        },
+        preferences ? &MainWindow::showPreferences : &MainWindow::showAbout);
+    QVERIFY(restored);
 }
 
 QTEST_MAIN(TestDialogs)

@@ -92,6 +92,7 @@ private slots:
     void questionAskedOnce();
     void onlyYesAndNoAnswer_data();
     void onlyYesAndNoAnswer();
+    void questionOffersCloseOnly();
     void yesStartsNewGame_data();
     void yesStartsNewGame();
     void newGameWhileQuestionOpen_data();
@@ -215,6 +216,25 @@ void TestGameOver::onlyYesAndNoAnswer() {
     QVERIFY(appfixture::VisibleMessageBox() == nullptr);
     // After Yes the keyboard is the main window's again.
     if (yes) QVERIFY(QTest::qWaitForWindowActive(&appfixture::Window()));
+}
+
+// The box asks for no minimise or maximise button, and when a window manager minimises it all
+// the same it shows again, still waiting for its answer.
+void TestGameOver::questionOffersCloseOnly() {
+    Qt::WindowFlags flags;
+    bool restored = false;
+    appfixture::WhenMessageBoxShows([&](QMessageBox* box) {
+        flags = box->windowFlags();
+        box->showMinimized();
+        restored = QTest::qWaitFor([box] { return box->isVisible() && !box->isMinimized(); });
+        box->button(QMessageBox::Yes)->click();
+    });
+    EndTheGame(1);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(restored);
+    QCOMPARE(appfixture::Game().result(), 0);
 }
 
 void TestGameOver::yesStartsNewGame_data() {
