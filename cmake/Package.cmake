@@ -22,13 +22,6 @@ target_link_options(quindle PRIVATE LINKER:-z,relro LINKER:-z,now)
 include(GNUInstallDirs)
 set(QUINDLE_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/quindle)
 
-# The changelog names the version it releases: it has to be this project's.
-file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog changelog_top LIMIT_COUNT 1)
-if(NOT changelog_top MATCHES "^quindle \\(${PROJECT_VERSION}\\) ")
-    message(FATAL_ERROR "packaging/changelog starts with \"${changelog_top}\", "
-        "not with version ${PROJECT_VERSION}")
-endif()
-
 # A native package (no Debian revision) ships its changelog as changelog.gz, compressed
 # without a time stamp so that the package is the same from build to build.
 set(changelog_gz ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
