@@ -16,9 +16,6 @@ execute_process(COMMAND ${QUINDLE_DPKG} --print-architecture
 # The package file, named as Debian names packages (the package test reads it).
 set(QUINDLE_DEB ${CMAKE_BINARY_DIR}/quindle_${PROJECT_VERSION}_${QUINDLE_DEB_ARCHITECTURE}.deb)
 
-# The program's relocations are resolved at start and made read-only (Debian's hardening).
-target_link_options(quindle PRIVATE LINKER:-z,relro LINKER:-z,now)
-
 include(GNUInstallDirs)
 set(QUINDLE_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/quindle)
 
