@@ -55,4 +55,13 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/description)
 
+# The same bytes from every build of a commit, whatever the builder's folder, umask, time zone,
+# locale and clock: the staging tree's folder modes and the archives' file times are fixed
+# before CPack archives it (cmake/PackageStaging.cmake), the ar members' modes after
+# (cmake/PackageMembers.cmake).
+set(CPACK_QUINDLE_SOURCE_DATE_EPOCH ${QUINDLE_SOURCE_DATE_EPOCH})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageStaging.cmake)
+set(CPACK_QUINDLE_AR ${CMAKE_AR})
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageMembers.cmake)
+
 include(CPack)
