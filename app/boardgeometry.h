@@ -4,6 +4,7 @@
 // being column and row 0 and 9; everything follows from the picture's width.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 #include "game.h"
@@ -32,6 +33,7 @@ struct TCellBox {
 
 // The cell box of a square (1..32) of a picture `width` pixels wide.
 inline TCellBox SquareBox(int width, std::int32_t square) {
+    assert(square >= 1 && square <= 32);
     std::int32_t column = 0;
     std::int32_t row = 0;
     game::SquareToCoords(square, column, row);

@@ -2,51 +2,58 @@
 
 #include <QKeyEvent>
 
-#include "forms.h"
 #include "preferences.h"
-
-namespace preferences {
-
-TfrmPreferences* frmPreferences = nullptr;
+#include "ui_preferencesdialog.h"
+#include "windowframes.h"
 
 namespace {
-constexpr std::int32_t kDefaultWhite = kHuman;
-constexpr std::int32_t kDefaultBlack = kNormal;
+
+constexpr std::int32_t kDefaultWhite = preferences::kHuman;
+constexpr std::int32_t kDefaultBlack = preferences::kNormal;
+
 }  // namespace
 
-TfrmPreferences::TfrmPreferences(QWidget* parent) : QDialog(parent) {
-    setupUi(this);
-    vcl::SetFixedFrame(this, vcl::TBorderIcons::SystemMenuOnly);
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(btnOK); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(btnCancel); });
-    frmPreferences = this;
-    FormCreate(this);
+PreferencesDialog::PreferencesDialog(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::PreferencesDialog>()) {
+    ui_->setupUi(this);
+    windowframes::setFixedFrame(this, windowframes::TitleButtons::CloseOnly);
+    connect(ui_->okButton, &QPushButton::clicked, this, [this] {
+        applyLevels();
+        close();
+    });
+    connect(ui_->cancelButton, &QPushButton::clicked, this, [this] {
+        showLevels();
+        close();
+    });
+    preferences::WhitePlayer = kDefaultWhite;
+    preferences::BlackPlayer = kDefaultBlack;
 }
 
-void TfrmPreferences::FormCreate(QObject*) {
-    WhitePlayer = kDefaultWhite;
-    BlackPlayer = kDefaultBlack;
+PreferencesDialog::~PreferencesDialog() = default;
+
+RadioGroup* PreferencesDialog::whiteGroup() const {
+    return ui_->whiteGroup;
 }
 
-void TfrmPreferences::btnOKClick(QObject*) {
-    WhitePlayer = rdgrpWhite->ItemIndex();
-    BlackPlayer = rdgrpBlack->ItemIndex();
-    frmPreferences->close();
+RadioGroup* PreferencesDialog::blackGroup() const {
+    return ui_->blackGroup;
 }
 
-void TfrmPreferences::btnCancelClick(QObject*) {
-    rdgrpWhite->SetItemIndex(WhitePlayer);
-    rdgrpBlack->SetItemIndex(BlackPlayer);
-    frmPreferences->close();
+void PreferencesDialog::applyLevels() {
+    preferences::WhitePlayer = ui_->whiteGroup->currentIndex();
+    preferences::BlackPlayer = ui_->blackGroup->currentIndex();
 }
 
-// Esc presses the cancel button; Enter the default button, as QDialog does by itself.
-void TfrmPreferences::keyPressEvent(QKeyEvent* event) {
+void PreferencesDialog::showLevels() {
+    ui_->whiteGroup->setCurrentIndex(preferences::WhitePlayer);
+    ui_->blackGroup->setCurrentIndex(preferences::BlackPlayer);
+}
+
+// Esc presses Cancel; QDialog's own Esc would only close. Enter presses the default button.
+void PreferencesDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        btnCancel->click();
+        ui_->cancelButton->click();
         return;
     }
     QDialog::keyPressEvent(event);
 }
-
-}  // namespace preferences

@@ -1,27 +1,34 @@
-// The Preferences dialog: a level for White and one for Black. OK makes the choice shown
-// the levels, Cancel puts the levels back into the radio groups, the close box does neither.
+// The Preferences dialog: a level for White and one for Black. OK makes the levels shown the
+// players' levels, Cancel shows the players' levels again, the close box does neither; the
+// dialog is only hidden between showings, so that it opens again as it was left.
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
-#include "ui_preferencesdialog.h"
+namespace Ui {
+class PreferencesDialog;
+}
 
-namespace preferences {
+class RadioGroup;
 
-class TfrmPreferences : public QDialog, public Ui::TfrmPreferences {
+class PreferencesDialog : public QDialog {
     Q_OBJECT
 public:
-    // Sets frmPreferences to the new dialog before FormCreate runs.
-    explicit TfrmPreferences(QWidget* parent = nullptr);
+    // Sets the players' levels to their defaults.
+    explicit PreferencesDialog(QWidget* parent = nullptr);
+    ~PreferencesDialog() override;
 
-    void btnCancelClick(QObject* Sender);
-    void btnOKClick(QObject* Sender);
-    void FormCreate(QObject* Sender);
+    [[nodiscard]] RadioGroup* whiteGroup() const;
+    [[nodiscard]] RadioGroup* blackGroup() const;
+    // Shows the players' levels.
+    void showLevels();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void applyLevels();
+
+    std::unique_ptr<Ui::PreferencesDialog> ui_;
 };
-
-extern TfrmPreferences* frmPreferences;
-
-}  // namespace preferences

@@ -5,10 +5,10 @@
 
 #include <QApplication>
 
+#include "eventpump.h"
 #include "game.h"
 #include "notation.h"
 #include "positions.h"
-#include "thinking.h"
 
 namespace {
 
@@ -16,22 +16,21 @@ bool KeepSearching() {
     return true;
 }
 
-void InstallNone() {
-    game::SetMessageHook(nullptr);
-}
-
-void InstallReturnOnly() {
-    game::SetMessageHook(&KeepSearching);
-}
-
-constexpr void (*kInstall[])() = {&InstallNone, &InstallReturnOnly, &thinking::InstallMessageHook};
 constexpr const char* kHookNames[] = {"none", "return-only-every-choice", "application"};
+
+// Installs the hook numbered `hook` in kHookNames; the application's is `pump`.
+void Install(std::int64_t hook, EventPump& pump) {
+    if (hook == 0) game::SetMessageHook(nullptr);
+    if (hook == 1) game::SetMessageHook(&KeepSearching);
+    if (hook == 2) pump.install();
+}
 constexpr std::int32_t kDepth = 6;
 
 void ChooseWithHook(benchmark::State& state) {
     const reference::FixedPosition& position = reference::kFixedPositions.at(state.range(0));
     const game::TBoard board = oracle::Board(position.board);
-    kInstall[state.range(1)]();
+    EventPump pump([] { return false; });
+    Install(state.range(1), pump);
     for (auto _ : state) {
         benchmark::DoNotOptimize(game::ChooseMove(board, position.side, kDepth));
     }

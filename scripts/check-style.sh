@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the C++ sources against the project's .clang-format (every file) and .clang-tidy
-# (the .cpp files of src/, vcl/ and app/, and our headers they include). A difference or a
+# (the .cpp files of src/ and app/, and our headers they include). A difference or a
 # finding fails. BUILD must be configured and built: clang-tidy reads its
 # compile_commands.json and the form headers generated there.
 #   scripts/check-style.sh [BUILD]     (default: build)
@@ -27,7 +27,7 @@ fi
 echo "clang-format: ${#formatted[@]} files as .clang-format has them"
 
 [[ -f $build/compile_commands.json ]] || { echo "no $build/compile_commands.json" >&2; exit 1; }
-mapfile -t tidied < <(sources 'src/*.cpp' 'vcl/*.cpp' 'app/*.cpp')
+mapfile -t tidied < <(sources 'src/*.cpp' 'app/*.cpp')
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 # One clang-tidy a file, in parallel; each writes its own log so that reports do not mix.

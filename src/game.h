@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace game {
 
@@ -83,7 +84,8 @@ double LookAhead(TBoard board, std::int32_t side, std::int32_t depth);
 // pump only looks at a clock saves the call in between). Returning false stops the running
 // search: it unwinds without further evaluations, and the move it returns is then only
 // known to be one of the listed moves. With no hook installed the search never stops early.
-using TMessageHook = bool (*)();
+// The hook may carry its host's state (a lambda's captures).
+using TMessageHook = std::function<bool()>;
 void SetMessageHook(TMessageHook hook, std::int32_t interval = 1);
 
 }  // namespace game

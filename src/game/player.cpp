@@ -2,6 +2,8 @@
 // White's point of view and the exhaustive fixed-depth search (a nested choice at every
 // ply, the chosen line searched again, the leaves scored by Evaluate). The work is done on
 // the search's own position (fast/); these routines convert at the boundary.
+#include <utility>
+
 #include "fast/evaluate.h"
 #include "fast/search.h"
 #include "game.h"
@@ -27,7 +29,7 @@ double Evaluate(TBoard board) {
 }
 
 void SetMessageHook(TMessageHook hook, std::int32_t interval) {
-    fast::SetMessageHook(hook, interval);
+    fast::SetMessageHook(std::move(hook), interval);
 }
 
 TMove ChooseMove(TBoard board, std::int32_t side, std::int32_t depth) {

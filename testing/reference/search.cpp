@@ -2,6 +2,8 @@
 // evaluation.
 #include "search.h"
 
+#include <utility>
+
 #include "reference.h"
 
 namespace reference {
@@ -39,7 +41,7 @@ Search<EngineRules> search(engineRules);
 }  // namespace
 
 void SetMessageHook(game::TMessageHook hook) {
-    messageHook = hook;
+    messageHook = std::move(hook);
 }
 
 TMove ChooseMove(TBoard board, std::int32_t side, std::int32_t depth) {

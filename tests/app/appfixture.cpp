@@ -1,5 +1,6 @@
 #include "appfixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -8,48 +9,83 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <utility>
 
-#include "application.h"
 #include "boardimage.h"
-#include "intrface.h"
+#include "boardview.h"
+#include "gamecontroller.h"
+#include "mainwindow.h"
 #include "notation.h"
 #include "preferences.h"
 #include "preferencesdialog.h"
-#include "startup.h"
-#include "thinking.h"
+#include "radiogroup.h"
 
 namespace appfixture {
 
-using intrface::frmMain;
+namespace {
 
-void CreateFormsOnce() {
-    if (frmMain == nullptr) startup::CreateForms();
+MainWindow*& WindowPointer() {
+    static MainWindow* window = nullptr;
+    return window;
+}
+
+}  // namespace
+
+MainWindow& Window() {
+    MainWindow*& window = WindowPointer();
+    if (window == nullptr) window = new MainWindow;
+    return *window;
+}
+
+bool WindowExists() {
+    return WindowPointer() != nullptr;
+}
+
+void DestroyWindow() {
+    delete std::exchange(WindowPointer(), nullptr);
+}
+
+GameController& Game() {
+    return Window().game();
+}
+
+BoardView& View() {
+    return *Window().boardView();
+}
+
+PreferencesDialog& Preferences() {
+    return Window().preferencesDialog();
+}
+
+AboutDialog& About() {
+    return Window().aboutDialog();
+}
+
+QAction* Action(const char* name) {
+    return Child<QAction>(Window(), name);
 }
 
 void StartGame(std::int32_t white, std::int32_t black) {
-    CreateFormsOnce();
-    vcl::ClearTerminated();
-    thinking::TakeNewGameRequest();
+    MainWindow& window = Window();
+    Game().cancelQuit();
+    Game().clearInput();
     preferences::WhitePlayer = white;
     preferences::BlackPlayer = black;
-    preferences::frmPreferences->rdgrpWhite->SetItemIndex(white);
-    preferences::frmPreferences->rdgrpBlack->SetItemIndex(black);
-    frmMain->imgBoard->setEnabled(true);
-    intrface::MouseIsDown = false;
-    if (!frmMain->isVisible()) {
-        frmMain->show();
-        if (!QTest::qWaitForWindowExposed(frmMain)) qWarning("the main window is not exposed");
+    Preferences().showLevels();
+    View().setEnabled(true);
+    if (!window.isVisible()) {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) qWarning("the main window is not exposed");
     }
-    frmMain->FormCreate(frmMain);
+    Game().startGame();
 }
 
 void SetPosition(std::string_view position, std::int32_t side) {
-    const game::TBoard board = oracle::Board(position);
-    intrface::Board = board;
-    intrface::SideToMove = side;
-    intrface::GameResult = 0;
-    game::FindMoves(side, board, intrface::Moves, intrface::MoveCount);
-    frmMain->DrawBoard(frmMain);
+    Game().setPosition(oracle::Board(position), side);
+}
+
+void Redraw() {
+    Game().redraw();
 }
 
 int CountChanged(const game::TBoard& a, const game::TBoard& b) {
@@ -74,24 +110,24 @@ std::uint64_t SquareSet(const QList<int>& squares) {
 }
 
 void ActivateMain() {
-    frmMain->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frmMain));
+    Window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Window()));
 }
 
 QPoint SquarePoint(std::int32_t square) {
-    return boardimage::SquareCentre(frmMain->imgBoard->width(), square);
+    return boardimage::SquareCentre(View().width(), square);
 }
 
 void Press(QPoint point, Qt::MouseButton button) {
-    QTest::mousePress(frmMain->imgBoard, button, {}, point);
+    QTest::mousePress(&View(), button, {}, point);
 }
 
 void Move(QPoint point) {
-    QTest::mouseMove(frmMain->imgBoard, point);
+    QTest::mouseMove(&View(), point);
 }
 
 void Release(QPoint point, Qt::MouseButton button) {
-    QTest::mouseRelease(frmMain->imgBoard, button, {}, point);
+    QTest::mouseRelease(&View(), button, {}, point);
 }
 
 void Play(std::int32_t from, std::int32_t to) {
@@ -102,19 +138,18 @@ void Play(std::int32_t from, std::int32_t to) {
 }
 
 QImage Picture() {
-    return boardimage::SampleLogical(frmMain->imgBoard->Picture(),
-                                     frmMain->imgBoard->DeviceScale());
+    return boardimage::SampleLogical(View().picture(), View().pictureScale());
 }
 
 QString PictureDisagreement() {
     const std::optional<game::TBoard> shown = boardimage::ReadBoard(Picture());
     if (!shown) return QStringLiteral("the board picture cannot be read");
     for (int s = 1; s <= 32; ++s) {
-        if ((*shown)[s] != intrface::Board[s])
+        if ((*shown)[s] != Game().board()[s])
             return QString("the picture shows %1 on square %2, the board holds %3")
                 .arg((*shown)[s])
                 .arg(s)
-                .arg(intrface::Board[s]);
+                .arg(Game().board()[s]);
     }
     return {};
 }
@@ -134,26 +169,28 @@ QMessageBox* VisibleMessageBox() {
 
 namespace {
 
-QList<QPointer<QTimer>> pending;
-
-bool SlowHook() {
-    const auto until =
-        std::chrono::steady_clock::now() + std::chrono::microseconds(kSlowHookMicroseconds);
-    while (std::chrono::steady_clock::now() < until) {
-    }
-    return thinking::MessageHook();
+// The helper timers not yet run.
+QList<QPointer<QTimer>>& Pending() {
+    static QList<QPointer<QTimer>> pending;
+    return pending;
 }
 
 }  // namespace
 
 void SlowDownSearches() {
-    game::SetMessageHook(&SlowHook);
+    game::SetMessageHook([] {
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::microseconds(kSlowHookMicroseconds);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+        return Game().eventPump().pumpIfDue();
+    });
 }
 
 void CancelPending() {
-    for (const QPointer<QTimer>& timer : pending)
+    for (const QPointer<QTimer>& timer : Pending())
         delete timer.data();
-    pending.clear();
+    Pending().clear();
 }
 
 void WhenReady(std::function<bool()> ready, std::function<void()> action, int limitMs,
@@ -173,17 +210,17 @@ void WhenReady(std::function<bool()> ready, std::function<void()> action, int li
             if (onTimeout) onTimeout();
         }
     });
-    pending.append(timer);
+    Pending().append(timer);
     timer->start();
 }
 
 void WhenThinking(std::function<void()> action) {
-    WhenReady([] { return thinking::Running(); }, std::move(action));
+    WhenReady([] { return Game().isThinking(); }, std::move(action));
 }
 
 void DuringSearch(std::function<void()> action) {
-    const std::int64_t before = thinking::PumpCount();
-    WhenReady([before] { return thinking::Running() && thinking::PumpCount() > before; },
+    const std::int64_t before = Game().eventPump().count();
+    WhenReady([before] { return Game().isThinking() && Game().eventPump().count() > before; },
               std::move(action));
 }
 

@@ -4,11 +4,17 @@
 // searches that a call is about to open or start.
 #pragma once
 
+#include <QAction>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QList>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaType>
 #include <QPoint>
+#include <QPushButton>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -16,21 +22,50 @@
 
 #include "game.h"
 
+class BoardView;
+class GameController;
+class MainWindow;
+class PreferencesDialog;
+class AboutDialog;
+
 // Boards as columns of data-driven tests.
 Q_DECLARE_METATYPE(game::TBoard)
 
 namespace appfixture {
 
-// Creates the windows once per process, through the program's own start-up.
-void CreateFormsOnce();
+// The program's main window, made once per process as the program makes it, with its game,
+// its board view and its dialogs.
+MainWindow& Window();
+// Whether the window is made, and its end, as the program's end destroys it.
+bool WindowExists();
+void DestroyWindow();
+GameController& Game();
+BoardView& View();
+PreferencesDialog& Preferences();
+AboutDialog& About();
 
-// Levels in the globals and in the Preferences dialog's radio groups, termination cleared,
-// the board enabled, the window shown, then a new game through FormCreate.
+// A child of `parent` by its object name; fails the running test when there is none.
+template <typename T>
+T* Child(const QObject& parent, const char* name) {
+    T* child = parent.findChild<T*>(QString::fromLatin1(name));
+    if (child == nullptr) qFatal("no child %s", name);
+    return child;
+}
+
+// The main window's menu action by its object name ("actionNew", "actionExit", ...).
+QAction* Action(const char* name);
+
+// Levels in the players' variables and in the Preferences dialog's radio groups, a quit
+// taken back, input forgotten, the board enabled, the window shown, then a new game as the
+// program starts one after the question's Yes.
 void StartGame(std::int32_t white, std::int32_t black);
 
 // The position written in the board notation (notation.h) with `side` to move, drawn, with
 // its moves listed. The start position is oracle::StartBoard (rules.h).
 void SetPosition(std::string_view position, std::int32_t side);
+
+// The board drawn afresh as the game holds it.
+void Redraw();
 
 // How many of the squares 1..32 differ between two boards.
 int CountChanged(const game::TBoard& a, const game::TBoard& b);
@@ -55,9 +90,9 @@ void Play(std::int32_t from, std::int32_t to);
 // pixel is taken at its centre.
 QImage Picture();
 
-// Where the board picture disagrees with Board, in words; empty when it shows Board.
+// Where the board picture disagrees with the game's board, in words; empty when it agrees.
 QString PictureDisagreement();
-// Fails the running test unless the board picture shows Board.
+// Fails the running test unless the board picture shows the game's board.
 void ComparePictureWithBoard();
 
 // The visible parentless message box, or nullptr.
@@ -73,7 +108,8 @@ void WhenReady(std::function<bool()> ready, std::function<void()> action, int li
 void WhenThinking(std::function<void()> action);
 
 // Makes every search of the engine last long enough for the event loop to be pumped many
-// times: the application's hook is wrapped in one that first waits kSlowHookMicroseconds.
+// times: the game's event pump is wrapped in a hook that first waits kSlowHookMicroseconds,
+// called at every choice.
 inline constexpr int kSlowHookMicroseconds = 2;
 void SlowDownSearches();
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "boardcolours.h"
 #include "boardgeometry.h"
-#include "canvas.h"
 
 namespace boardimage {
 
@@ -15,10 +15,10 @@ using boardgeometry::TCellBox;
 
 // The colours are the canvas's palette; which part of a piece shows which of them is this
 // reader's own statement, independent of the drawing's.
-using vcl::clBlack;
-using vcl::clGray;
-using vcl::clWhite;
-using vcl::clYellow;
+using boardcolours::kBlack;
+using boardcolours::kGray;
+using boardcolours::kWhite;
+using boardcolours::kYellow;
 
 QRgb Pixel(const QImage& picture, int x, int y) {
     return picture.pixel(x, y) | 0xFF000000U;
@@ -49,9 +49,9 @@ bool LooksLikeBoard(const QImage& picture) {
         return false;
     const int last = picture.width() - 1;
     const int margin = boardgeometry::CellSize(picture.width()) / 2;
-    return Pixel(picture, 0, 0) == clWhite && Pixel(picture, last, last) == clWhite &&
-           Pixel(picture, margin, margin) == clGray &&
-           Pixel(picture, last - margin, margin) == clGray;
+    return Pixel(picture, 0, 0) == kWhite && Pixel(picture, last, last) == kWhite &&
+           Pixel(picture, margin, margin) == kGray &&
+           Pixel(picture, last - margin, margin) == kGray;
 }
 
 }  // namespace
@@ -77,15 +77,15 @@ TSquareLook ReadSquare(const QImage& picture, std::int32_t square) {
     const QRgb centre = Pixel(picture, (box.left + box.right) / 2, middle);
     const QRgb edge = Pixel(picture, box.left + kPieceInset, middle);
     const QRgb gap = Pixel(picture, box.left + kPieceInset - 1, middle);
-    if (gap != clGray) return TSquareLook::Unknown;
-    if (centre == clWhite && edge == clBlack) {
-        return HasRing(picture, box, clBlack) ? TSquareLook::WhiteKing : TSquareLook::WhiteMan;
+    if (gap != kGray) return TSquareLook::Unknown;
+    if (centre == kWhite && edge == kBlack) {
+        return HasRing(picture, box, kBlack) ? TSquareLook::WhiteKing : TSquareLook::WhiteMan;
     }
-    if (centre == clBlack && edge == clWhite) {
-        return HasRing(picture, box, clWhite) ? TSquareLook::BlackKing : TSquareLook::BlackMan;
+    if (centre == kBlack && edge == kWhite) {
+        return HasRing(picture, box, kWhite) ? TSquareLook::BlackKing : TSquareLook::BlackMan;
     }
-    if (centre == clGray && edge == clYellow) return TSquareLook::Highlight;
-    if (centre == clGray && edge == clGray) return TSquareLook::Empty;
+    if (centre == kGray && edge == kYellow) return TSquareLook::Highlight;
+    if (centre == kGray && edge == kGray) return TSquareLook::Empty;
     return TSquareLook::Unknown;
 }
 

@@ -1,21 +1,30 @@
-// The canvas's Windows conventions, read back pixel by pixel.
+// The pixel canvas's coverage of shapes and lines, read back pixel by pixel.
 #include <QTest>
 
-#include "canvas.h"
-
-using vcl::TCanvas;
+#include "boardcolours.h"
+#include "pixelcanvas.h"
 
 namespace {
 
 constexpr int kSize = 100;
 constexpr QRgb kPaper = 0xFF336699;
 
+// An image and a canvas on it, with a count of the calls that drew.
 struct TSheet {
     QImage image{kSize, kSize, QImage::Format_RGB32};
     int changes = 0;
-    TCanvas canvas{image, [this] { ++changes; }};
+    PixelCanvas canvas{image};
     TSheet() { image.fill(kPaper); }
     QRgb at(int x, int y) const { return image.pixel(x, y) | 0xFF000000U; }
+    // The pixels x1 <= x < x2, y1 <= y < y2.
+    static QRect box(int x1, int y1, int x2, int y2) { return {x1, y1, x2 - x1, y2 - y1}; }
+    void rectangle(int x1, int y1, int x2, int y2) {
+        changes += canvas.drawRectangle(box(x1, y1, x2, y2)) ? 1 : 0;
+    }
+    void ellipse(int x1, int y1, int x2, int y2) {
+        changes += canvas.drawEllipse(box(x1, y1, x2, y2)) ? 1 : 0;
+    }
+    void line(QPoint from, QPoint to) { changes += canvas.drawLine(from, to) ? 1 : 0; }
 };
 
 }  // namespace
@@ -53,16 +62,15 @@ void TestCanvas::shapeCoversHalfOpenBox() {
     QFETCH(QPoint, point);
     QFETCH(QString, colour);
     TSheet sheet;
-    sheet.canvas.Pen.Color = vcl::clBlack;
-    sheet.canvas.Pen.Width = 0;
-    sheet.canvas.Brush.Color = vcl::clWhite;
+    sheet.canvas.setPen(boardcolours::kBlack, 0);
+    sheet.canvas.setBrush(boardcolours::kWhite);
     if (ellipse) {
-        sheet.canvas.Ellipse(50, 50, 90, 90);
+        sheet.ellipse(50, 50, 90, 90);
     } else {
-        sheet.canvas.Rectangle(10, 10, 30, 30);
+        sheet.rectangle(10, 10, 30, 30);
     }
-    const QRgb expected = colour == "pen"     ? vcl::clBlack
-                          : colour == "brush" ? vcl::clWhite
+    const QRgb expected = colour == "pen"     ? boardcolours::kBlack
+                          : colour == "brush" ? boardcolours::kWhite
                                               : kPaper;
     QCOMPARE(sheet.at(point.x(), point.y()), expected);
     QCOMPARE(sheet.changes, 1);
@@ -82,9 +90,9 @@ void TestCanvas::ellipseSpansItsBox_data() {
 void TestCanvas::ellipseSpansItsBox() {
     QFETCH(QRect, corners);
     TSheet sheet;
-    sheet.canvas.Pen.Color = vcl::clBlack;
-    sheet.canvas.Brush.Color = vcl::clWhite;
-    sheet.canvas.Ellipse(corners.left(), corners.top(), corners.right(), corners.bottom());
+    sheet.canvas.setPen(boardcolours::kBlack);
+    sheet.canvas.setBrush(boardcolours::kWhite);
+    sheet.ellipse(corners.left(), corners.top(), corners.right(), corners.bottom());
     QRect covered;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
@@ -141,25 +149,22 @@ void TestCanvas::lineEndsBeforeItsSecondPoint() {
     QFETCH(QPoint, point);
     QFETCH(bool, drawn);
     TSheet sheet;
-    sheet.canvas.Pen.Color = vcl::clYellow;
-    sheet.canvas.Pen.Width = width;
-    sheet.canvas.MoveTo(from.x(), from.y());
-    sheet.canvas.LineTo(to.x(), to.y());
-    QCOMPARE(sheet.at(point.x(), point.y()), drawn ? vcl::clYellow : kPaper);
-    QCOMPARE(sheet.canvas.PenPos(), to);
+    sheet.canvas.setPen(boardcolours::kYellow, width);
+    sheet.line(from, to);
+    QCOMPARE(sheet.at(point.x(), point.y()), drawn ? boardcolours::kYellow : kPaper);
+    QCOMPARE(sheet.changes, 1);
 }
 
 void TestCanvas::stateIsKeptBetweenCalls() {
     TSheet sheet;
-    sheet.canvas.Brush.Color = vcl::clGray;
-    sheet.canvas.Pen.Color = vcl::clYellow;
-    sheet.canvas.Rectangle(0, 0, 10, 10);
-    sheet.canvas.Ellipse(20, 20, 40, 40);
-    QCOMPARE(sheet.at(20, 29), vcl::clYellow);
-    QCOMPARE(sheet.at(30, 30), vcl::clGray);
-    sheet.canvas.Pen.Style = vcl::TPenStyle::psClear;
-    sheet.canvas.MoveTo(0, 50);
-    sheet.canvas.LineTo(50, 50);
+    sheet.canvas.setBrush(boardcolours::kGray);
+    sheet.canvas.setPen(boardcolours::kYellow);
+    sheet.rectangle(0, 0, 10, 10);
+    sheet.ellipse(20, 20, 40, 40);
+    QCOMPARE(sheet.at(20, 29), boardcolours::kYellow);
+    QCOMPARE(sheet.at(30, 30), boardcolours::kGray);
+    sheet.canvas.setNoPen();
+    sheet.line({0, 50}, {50, 50});
     QCOMPARE(sheet.at(10, 50), kPaper);
     QCOMPARE(sheet.changes, 2);
 }

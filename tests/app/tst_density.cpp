@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "appfixture.h"
+#include "boardcolours.h"
 #include "boardimage.h"
-#include "intrface.h"
+#include "boardview.h"
+#include "gamecontroller.h"
+#include "mainwindow.h"
 #include "rules.h"
-
-using intrface::frmMain;
 
 namespace {
 
@@ -37,7 +38,7 @@ const std::vector<TScene>& Scenes() {
          [] {
              appfixture::SetPosition("W..B B... .... .w.. .... .... .... W..b", 1);
              for (std::int32_t s : {10, 14, 18})
-                 frmMain->DrawPiece(s, intrface::kHighlight);
+                 appfixture::View().showTarget(s);
          }},
         {"empty", [] { appfixture::SetPosition(".... .... .... .... .... .... .... ....", 1); }},
     };
@@ -56,7 +57,7 @@ QImage Reference(const QString& name) {
 }
 
 double Ratio() {
-    return frmMain->imgBoard->DeviceScale();
+    return appfixture::View().pictureScale();
 }
 
 bool IntegerRatio() {
@@ -64,7 +65,7 @@ bool IntegerRatio() {
 }
 
 QImage Device() {
-    return frmMain->imgBoard->Picture().convertToFormat(QImage::Format_RGB32);
+    return appfixture::View().picture().convertToFormat(QImage::Format_RGB32);
 }
 
 QRgb At(const QImage& picture, int x, int y) {
@@ -81,7 +82,7 @@ QRect CellOf(std::int32_t square) {
 
 bool InOccupiedCell(int x, int y) {
     for (std::int32_t s = 1; s <= 32; ++s) {
-        if (intrface::Board[s] != 0 && CellOf(s).contains(x, y)) return true;
+        if (appfixture::Game().board()[s] != 0 && CellOf(s).contains(x, y)) return true;
     }
     return false;
 }
@@ -144,7 +145,8 @@ void GridRuns(const QImage& device, int at, bool across, QList<int>& lines, QLis
     int run = 0;
     bool black = false;
     for (int i = from; i <= to; ++i) {
-        const bool isBlack = (across ? At(device, i, at) : At(device, at, i)) == vcl::clBlack;
+        const bool isBlack =
+            (across ? At(device, i, at) : At(device, at, i)) == boardcolours::kBlack;
         if (i > from && isBlack != black) {
             if (black) {
                 lines << run;
@@ -182,8 +184,8 @@ private slots:
 };
 
 void TestDensity::initTestCase() {
-    appfixture::CreateFormsOnce();
-    qInfo("device pixel ratio %g", frmMain->devicePixelRatioF());
+    appfixture::Window();
+    qInfo("device pixel ratio %g", appfixture::Window().devicePixelRatioF());
 }
 
 void TestDensity::init() {
@@ -212,12 +214,12 @@ void TestDensity::ratioOnePicturesAsBefore() {
 void TestDensity::pictureIsRatioTimesTheSize() {
     QFETCH(QString, scene);
     DrawScene(scene);
-    QCOMPARE(frmMain->imgBoard->size(), QSize(kSize, kSize));
-    QCOMPARE(frmMain->ClientWidth(), kSize);
-    QCOMPARE(Ratio(), frmMain->devicePixelRatioF());
+    QCOMPARE(appfixture::View().size(), QSize(kSize, kSize));
+    QCOMPARE(appfixture::Window().centralWidget()->width(), kSize);
+    QCOMPARE(Ratio(), appfixture::Window().devicePixelRatioF());
     const int device = static_cast<int>(std::floor(kSize * Ratio() + 0.5));
     QCOMPARE(Device().size(), QSize(device, device));
-    const QImage shown = frmMain->imgBoard->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = appfixture::View().grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), Device().size());
     QVERIFY(shown == Device());
     // Read as a person reads it, at the centre of each logical pixel.
@@ -239,7 +241,7 @@ void TestDensity::drawnAtDeviceResolution() {
     const TMixedBlocks mixed = CountMixedBlocks(Device(), ratio);
     int pieces = 0;
     for (std::int32_t s = 1; s <= 32; ++s)
-        pieces += intrface::Board[s] != 0 ? 1 : 0;
+        pieces += appfixture::Game().board()[s] != 0 ? 1 : 0;
     qInfo("%s at ratio %d: %d two-coloured blocks in %d pieces' cells, %d elsewhere",
           qPrintable(scene), ratio, mixed.inPieceCells, pieces, mixed.elsewhere);
     QCOMPARE(mixed.elsewhere, 0);
@@ -287,17 +289,18 @@ void TestDensity::linesWideInProportion_data() {
     // edge: the grid line's inner part, the gap, then the piece or the highlight.
     QTest::addColumn<QList<int>>("widths");
     QTest::addColumn<QList<QRgb>>("colours");
-    const QRgb k = vcl::clBlack;
-    const QRgb w = vcl::clWhite;
-    const QRgb g = vcl::clGray;
+    const QRgb k = boardcolours::kBlack;
+    const QRgb w = boardcolours::kWhite;
+    const QRgb g = boardcolours::kGray;
     QTest::newRow("White man") << "start" << 1 << QList<int>{2, 2, 1} << QList<QRgb>{k, g, k, w};
     QTest::newRow("Black man") << "start" << 32 << QList<int>{2, 2, 1} << QList<QRgb>{k, g, w, k};
     QTest::newRow("White king") << "kings" << 1 << QList<int>{2, 2, 1, 3, 1}
                                 << QList<QRgb>{k, g, k, w, k, w};
     QTest::newRow("Black king") << "kings" << 4 << QList<int>{2, 2, 1, 3, 1}
                                 << QList<QRgb>{k, g, w, k, w, k};
-    QTest::newRow("highlight over a man") << "kings" << 14 << QList<int>{2, 2, 1, 30, 1}
-                                          << QList<QRgb>{k, g, vcl::clYellow, g, vcl::clYellow, g};
+    QTest::newRow("highlight over a man")
+        << "kings" << 14 << QList<int>{2, 2, 1, 30, 1}
+        << QList<QRgb>{k, g, boardcolours::kYellow, g, boardcolours::kYellow, g};
     QTest::newRow("empty dark square")
         << "empty" << 13 << QList<int>{2, 37} << QList<QRgb>{k, g, k};
 }
@@ -362,10 +365,10 @@ void TestDensity::followsScreenOfAnotherRatio() {
     appfixture::Press(appfixture::SquarePoint(10));
     const std::uint64_t highlights = boardimage::ReadHighlights(appfixture::Picture());
     QCOMPARE(highlights, (std::uint64_t{1} << 13) | (std::uint64_t{1} << 14));
-    QScreen* home = frmMain->screen();
+    QScreen* home = appfixture::Window().screen();
     for (QScreen* screen : {screens[0] == home ? screens[1] : screens[0], home}) {
-        frmMain->windowHandle()->setScreen(screen);
-        frmMain->move(screen->geometry().topLeft() + QPoint(100, 100));
+        appfixture::Window().windowHandle()->setScreen(screen);
+        appfixture::Window().move(screen->geometry().topLeft() + QPoint(100, 100));
         QTRY_COMPARE(Ratio(), screen->devicePixelRatio());
         const int device = static_cast<int>(std::floor(kSize * Ratio() + 0.5));
         QCOMPARE(Device().size(), QSize(device, device));

@@ -10,33 +10,31 @@
 #include <algorithm>
 #include <functional>
 
-#include "about.h"
+#include "aboutdialog.h"
 #include "appfixture.h"
-#include "application.h"
 #include "boardimage.h"
-#include "forms.h"
-#include "intrface.h"
+#include "boardview.h"
+#include "gamecontroller.h"
+#include "mainwindow.h"
 #include "preferences.h"
 #include "preferencesdialog.h"
+#include "radiogroup.h"
 #include "rules.h"
+#include "windowframes.h"
 
-using about::frmAbout;
 using appfixture::ActivateMain;
-using intrface::frmMain;
-using preferences::frmPreferences;
 
 namespace {
 
 enum class TClose { OkClick, OkEnter, CancelClick, CancelEscape, CancelEnter, CloseBox };
 enum class TLeave { OkClicked, EnterOnBlack, EscapeAfterDownOnWhite, CloseBoxFromCancel };
 
-QRadioButton* Item(vcl::TRadioGroup* group, int index) {
+QRadioButton* Item(RadioGroup* group, int index) {
     return group->findChildren<QRadioButton*>().value(index);
 }
 
 // Runs `inside` once `dialog` shows, then checks that the opening call has returned.
-void WhileOpen(QDialog* dialog, std::function<void()> inside,
-               void (intrface::TfrmMain::*open)(QObject*)) {
+void WhileOpen(QDialog* dialog, std::function<void()> inside, void (MainWindow::*open)()) {
     bool ran = false;
     appfixture::WhenReady([dialog] { return dialog->isVisible(); },
                           [&] {
@@ -45,7 +43,7 @@ void WhileOpen(QDialog* dialog, std::function<void()> inside,
                               // A failed check inside still closes the dialog.
                               if (dialog->isVisible()) dialog->reject();
                           });
-    (frmMain->*open)(frmMain);
+    (appfixture::Window().*open)();
     QVERIFY(ran);
     QVERIFY(!dialog->isVisible());
 }
@@ -66,12 +64,11 @@ void PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 
 // The Preferences dialog from the menu, with `inside` run once it has the keyboard.
 void WhilePreferencesActive(std::function<void()> inside) {
-    WhileOpen(
-        frmPreferences,
-        [&] {
-            if (WaitActive(frmPreferences)) inside();
-        },
-        &intrface::TfrmMain::menuPreferencesClick);
+    WhileOpen((&appfixture::Preferences()),
+              [&] {
+                  if (WaitActive(&appfixture::Preferences())) inside();
+              },
+              &MainWindow::showPreferences);
 }
 
 // The widget that has the focus when the Preferences dialog opens.
@@ -125,22 +122,23 @@ private:
 // Runs first: the board is drawn once more when the window first takes the focus, and not
 // when the focus comes back later.
 void TestDialogs::initTestCase() {
-    appfixture::CreateFormsOnce();
-    shownWhite_ = frmPreferences->rdgrpWhite->ItemIndex();
-    shownBlack_ = frmPreferences->rdgrpBlack->ItemIndex();
+    appfixture::Window();
+    shownWhite_ = appfixture::Preferences().whiteGroup()->currentIndex();
+    shownBlack_ = appfixture::Preferences().blackGroup()->currentIndex();
     levelWhite_ = preferences::WhitePlayer;
     levelBlack_ = preferences::BlackPlayer;
 }
 
 void TestDialogs::firstActivationDrawsTheBoard() {
-    QVERIFY(!frmMain->isVisible());
-    frmMain->DrawPiece(14, intrface::kHighlight);
-    frmMain->show();
+    QVERIFY(!appfixture::Window().isVisible());
+    appfixture::View().showTarget(14);
+    appfixture::Window().show();
     ActivateMain();
     QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), std::uint64_t{0});
-    frmMain->DrawPiece(14, intrface::kHighlight);
-    WhileOpen(
-        frmAbout, [] { frmAbout->btnOK->click(); }, &intrface::TfrmMain::menuAboutClick);
+    appfixture::View().showTarget(14);
+    WhileOpen((&appfixture::About()),
+              [] { appfixture::Child<QPushButton>(appfixture::About(), "okButton")->click(); },
+              &MainWindow::showAbout);
     ActivateMain();
     QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), appfixture::SquareSet({14}));
 }
@@ -155,24 +153,24 @@ void TestDialogs::preferencesFirstOpening() {
     int shownAfterDown = -1;
     WhilePreferencesActive([&] {
         first = QApplication::focusWidget();
-        whiteHasFocus = frmPreferences->rdgrpWhite->hasFocus();
+        whiteHasFocus = appfixture::Preferences().whiteGroup()->hasFocus();
         PressKey(Qt::Key_Down);
         afterDown = QApplication::focusWidget();
-        shownAfterDown = frmPreferences->rdgrpWhite->ItemIndex();
+        shownAfterDown = appfixture::Preferences().whiteGroup()->currentIndex();
         PressKey(Qt::Key_Return);
     });
-    QCOMPARE(first, Item(frmPreferences->rdgrpWhite, 0));
+    QCOMPARE(first, Item(appfixture::Preferences().whiteGroup(), 0));
     QVERIFY(whiteHasFocus);
-    QCOMPARE(afterDown, Item(frmPreferences->rdgrpWhite, 1));
+    QCOMPARE(afterDown, Item(appfixture::Preferences().whiteGroup(), 1));
     QCOMPARE(shownAfterDown, 1);
     QCOMPARE(preferences::WhitePlayer, 1);
     QCOMPARE(preferences::BlackPlayer, 2);
-    QVERIFY(QTest::qWaitForWindowActive(frmMain));
+    QVERIFY(QTest::qWaitForWindowActive(&appfixture::Window()));
     PressKey(Qt::Key_F2);
-    QCOMPARE(intrface::SideToMove, -1);
-    QVERIFY(intrface::Board != oracle::StartBoard());
+    QCOMPARE(appfixture::Game().sideToMove(), -1);
+    QVERIFY(appfixture::Game().board() != oracle::StartBoard());
     // Shown again, the dialog has the focus where it was when it closed.
-    QCOMPARE(FocusOnOpening(), Item(frmPreferences->rdgrpWhite, 1));
+    QCOMPARE(FocusOnOpening(), Item(appfixture::Preferences().whiteGroup(), 1));
 }
 
 void TestDialogs::init() {
@@ -182,113 +180,111 @@ void TestDialogs::init() {
 
 void TestDialogs::cleanup() {
     appfixture::CancelPending();
-    vcl::ClearTerminated();
+    appfixture::Game().cancelQuit();
 }
 
 void TestDialogs::startUpOrderAndDefaults() {
-    QVERIFY(frmMain != nullptr);
-    QVERIFY(frmPreferences != nullptr);
-    QVERIFY(frmAbout != nullptr);
+    QVERIFY(appfixture::WindowExists());
     QCOMPARE(shownWhite_, 0);
     QCOMPARE(shownBlack_, 2);
     QCOMPARE(levelWhite_, 0);
     QCOMPARE(levelBlack_, 2);
-    QVERIFY(frmPreferences->parentWidget() == nullptr);
-    QVERIFY(frmAbout->parentWidget() == nullptr);
+    QVERIFY(appfixture::Preferences().parentWidget() == nullptr);
+    QVERIFY(appfixture::About().parentWidget() == nullptr);
 }
 
 void TestDialogs::mainWindowAsDesigned() {
-    QCOMPARE(frmMain->windowTitle(), QString("Quindle v0.2b"));
-    QCOMPARE(frmMain->ClientWidth(), 400);
-    QCOMPARE(frmMain->ClientHeight(), 400);
-    QCOMPARE(frmMain->imgBoard->size(), QSize(400, 400));
-    QCOMPARE(frmMain->imgBoard->mapTo(frmMain, QPoint(0, 0)).y(), frmMain->MainMenu->height());
-    QCOMPARE(frmMain->minimumSize(), frmMain->maximumSize());
-    const Qt::WindowFlags flags = frmMain->windowFlags();
+    QCOMPARE(appfixture::Window().windowTitle(), QString("Quindle v0.2b"));
+    QCOMPARE(appfixture::Window().centralWidget()->width(), 400);
+    QCOMPARE(appfixture::Window().centralWidget()->height(), 400);
+    QCOMPARE(appfixture::View().size(), QSize(400, 400));
+    QCOMPARE(appfixture::View().mapTo(&appfixture::Window(), QPoint(0, 0)).y(),
+             appfixture::Window().menuBar()->height());
+    QCOMPARE(appfixture::Window().minimumSize(), appfixture::Window().maximumSize());
+    const Qt::WindowFlags flags = appfixture::Window().windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowSystemMenuHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
     QCOMPARE(appfixture::Picture().size(), QSize(400, 400));
     // A disabled board still paints its picture unchanged.
-    frmMain->imgBoard->setEnabled(false);
-    QImage grabbed = frmMain->imgBoard->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    frmMain->imgBoard->setEnabled(true);
+    appfixture::View().setEnabled(false);
+    QImage grabbed = appfixture::View().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    appfixture::View().setEnabled(true);
     QCOMPARE(grabbed, appfixture::Picture());
 }
 
 void TestDialogs::menuAsDesigned_data() {
-    QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
-    QTest::newRow("New") << "menuNew"
-                         << "&Game"
+    QTest::newRow("New") << "&Game"
                          << "&New" << QKeySequence(Qt::Key_F2);
-    QTest::newRow("Exit") << "menuExit"
-                          << "&Game"
+    QTest::newRow("Exit") << "&Game"
                           << "E&xit" << QKeySequence(Qt::Key_F10);
-    QTest::newRow("Preferences") << "menuPreferences"
-                                 << "&Options"
+    QTest::newRow("Preferences") << "&Options"
                                  << "&Preferences..." << QKeySequence();
-    QTest::newRow("About") << "menuAbout"
-                           << "&Help"
+    QTest::newRow("About") << "&Help"
                            << "About..." << QKeySequence();
 }
 
+// The menu bar's three menus, each item found by its caption in its menu.
 void TestDialogs::menuAsDesigned() {
-    QFETCH(QString, item);
     QFETCH(QString, menu);
     QFETCH(QString, caption);
     QFETCH(QKeySequence, shortcut);
-    auto* action = frmMain->findChild<QAction*>(item);
-    QVERIFY(action != nullptr);
-    QCOMPARE(action->text(), caption);
-    QCOMPARE(action->shortcut(), shortcut);
-    QVERIFY(action->isEnabled());
-    QVERIFY(!action->isCheckable());
-    QCOMPARE(action->associatedObjects().size() >= 1, true);
-    auto* owner = qobject_cast<QMenu*>(action->associatedObjects().value(0));
-    QVERIFY(owner != nullptr);
-    QCOMPARE(owner->title(), menu);
-    QCOMPARE(frmMain->MainMenu->actions().size(), 3);
+    const QList<QAction*> menus = appfixture::Window().menuBar()->actions();
+    QCOMPARE(menus.size(), 3);
+    const auto owner = std::find_if(menus.begin(), menus.end(),
+                                    [&](const QAction* a) { return a->text() == menu; });
+    QVERIFY(owner != menus.end());
+    QVERIFY((*owner)->menu() != nullptr);
+    const QList<QAction*> items = (*owner)->menu()->actions();
+    const auto action = std::find_if(items.begin(), items.end(),
+                                     [&](const QAction* a) { return a->text() == caption; });
+    QVERIFY(action != items.end());
+    QCOMPARE((*action)->shortcut(), shortcut);
+    QVERIFY((*action)->isEnabled());
+    QVERIFY(!(*action)->isCheckable());
 }
 
 void TestDialogs::preferencesLayout_data() {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("grpPlayers") << "grpPlayers" << QRect(8, 8, 337, 153) << "Players";
-    QTest::newRow("rdgrpWhite") << "rdgrpWhite" << QRect(17, 32, 153, 121) << "White";
-    QTest::newRow("rdgrpBlack") << "rdgrpBlack" << QRect(185, 32, 153, 121) << "Black";
-    QTest::newRow("btnOK") << "btnOK" << QRect(76, 176, 75, 25) << "OK";
-    QTest::newRow("btnCancel") << "btnCancel" << QRect(204, 176, 75, 25) << "Cancel";
+    QTest::newRow("players") << "playersBox"
+                             << "Players";
+    QTest::newRow("White") << "whiteGroup"
+                           << "White";
+    QTest::newRow("Black") << "blackGroup"
+                           << "Black";
+    QTest::newRow("OK") << "okButton"
+                        << "OK";
+    QTest::newRow("Cancel") << "cancelButton"
+                            << "Cancel";
 }
 
 void TestDialogs::preferencesLayout() {
     QFETCH(QString, control);
-    QFETCH(QRect, geometry);
     QFETCH(QString, caption);
-    QCOMPARE(frmPreferences->windowTitle(), QString("Preferences"));
-    QCOMPARE(frmPreferences->size(), QSize(356, 210));
-    QCOMPARE(frmPreferences->minimumSize(), frmPreferences->maximumSize());
-    QVERIFY(!(frmPreferences->windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(frmPreferences->windowFlags() & Qt::WindowContextHelpButtonHint));
-    auto* widget = frmPreferences->findChild<QWidget*>(control);
+    PreferencesDialog& dialog = appfixture::Preferences();
+    QCOMPARE(dialog.windowTitle(), QString("Preferences"));
+    QCOMPARE(dialog.size(), QSize(356, 210));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+    auto* widget = dialog.findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
-    QCOMPARE(widget->geometry(), geometry);
     const QVariant title = widget->property("title");
     QCOMPARE(title.isValid() ? title.toString() : widget->property("text").toString(), caption);
-    // The frame lies behind the radio groups, which are not its children.
-    QCOMPARE(frmPreferences->children().indexOf(frmPreferences->grpPlayers) <
-                 frmPreferences->children().indexOf(frmPreferences->rdgrpWhite),
+    // The frame lies behind the radio groups, which are drawn over it.
+    QCOMPARE(dialog.children().indexOf(appfixture::Child<QGroupBox>(dialog, "playersBox")) <
+                 dialog.children().indexOf(dialog.whiteGroup()),
              true);
-    QVERIFY(frmPreferences->rdgrpWhite->parentWidget() == frmPreferences);
-    QCOMPARE(frmPreferences->rdgrpWhite->Items(),
+    QCOMPARE(dialog.whiteGroup()->items(),
              QStringList({"Human", "Computer - Easy", "Computer - Normal", "Computer - Hard"}));
-    QCOMPARE(frmPreferences->rdgrpBlack->Items(), frmPreferences->rdgrpWhite->Items());
-    QVERIFY(frmPreferences->btnOK->isDefault());
-    QVERIFY(!frmPreferences->btnCancel->isDefault());
+    QCOMPARE(dialog.blackGroup()->items(), dialog.whiteGroup()->items());
+    QVERIFY(appfixture::Child<QPushButton>(dialog, "okButton")->isDefault());
+    QVERIFY(!appfixture::Child<QPushButton>(dialog, "cancelButton")->isDefault());
 }
 
 void TestDialogs::preferencesTabOrder_data() {
@@ -302,22 +298,24 @@ void TestDialogs::preferencesTabOrder_data() {
 void TestDialogs::preferencesTabOrder() {
     QFETCH(bool, backward);
     QList<QWidget*> visited;
-    WhileOpen(
-        frmPreferences,
-        [&] {
-            frmPreferences->activateWindow();
-            if (!WaitActive(frmPreferences)) return;
-            Item(frmPreferences->rdgrpWhite, 0)->setFocus();
-            for (int i = 0; i < 5; ++i) {
-                visited << QApplication::focusWidget();
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
-                                backward ? Qt::ShiftModifier : Qt::NoModifier);
-            }
-        },
-        &intrface::TfrmMain::menuPreferencesClick);
-    QList<QWidget*> expected = {Item(frmPreferences->rdgrpWhite, 0),
-                                Item(frmPreferences->rdgrpBlack, 2), frmPreferences->btnOK,
-                                frmPreferences->btnCancel, Item(frmPreferences->rdgrpWhite, 0)};
+    WhileOpen((&appfixture::Preferences()),
+              [&] {
+                  appfixture::Preferences().activateWindow();
+                  if (!WaitActive(&appfixture::Preferences())) return;
+                  Item(appfixture::Preferences().whiteGroup(), 0)->setFocus();
+                  for (int i = 0; i < 5; ++i) {
+                      visited << QApplication::focusWidget();
+                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                                      backward ? Qt::ShiftModifier : Qt::NoModifier);
+                  }
+              },
+              &MainWindow::showPreferences);
+    QList<QWidget*> expected = {
+        Item(appfixture::Preferences().whiteGroup(), 0),
+        Item(appfixture::Preferences().blackGroup(), 2),
+        appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton"),
+        appfixture::Child<QPushButton>(appfixture::Preferences(), "cancelButton"),
+        Item(appfixture::Preferences().whiteGroup(), 0)};
     if (backward) std::reverse(expected.begin(), expected.end());
     QCOMPARE(visited, expected);
 }
@@ -326,13 +324,13 @@ void TestDialogs::preferencesLaterOpenings_data() {
     QTest::addColumn<TLeave>("how");
     QTest::addColumn<QString>("focused");  // on opening again: a button, or a group's item
     QTest::addColumn<int>("item");
-    QTest::newRow("OK clicked: OK") << TLeave::OkClicked << "btnOK" << -1;
+    QTest::newRow("OK clicked: OK") << TLeave::OkClicked << "okButton" << -1;
     QTest::newRow("Enter on Black's group: Black's item")
-        << TLeave::EnterOnBlack << "rdgrpBlack" << 2;
+        << TLeave::EnterOnBlack << "blackGroup" << 2;
     QTest::newRow("Esc after Down on White: White's item put back")
-        << TLeave::EscapeAfterDownOnWhite << "rdgrpWhite" << 0;
+        << TLeave::EscapeAfterDownOnWhite << "whiteGroup" << 0;
     QTest::newRow("close box from Cancel: Cancel")
-        << TLeave::CloseBoxFromCancel << "btnCancel" << -1;
+        << TLeave::CloseBoxFromCancel << "cancelButton" << -1;
 }
 
 // The dialog is only hidden: it shows again with the focus on the control that had it.
@@ -341,10 +339,12 @@ void TestDialogs::preferencesLaterOpenings() {
     QFETCH(QString, focused);
     QFETCH(int, item);
     WhilePreferencesActive([&] {
-        frmPreferences->rdgrpWhite->setFocus();
+        appfixture::Preferences().whiteGroup()->setFocus();
         switch (how) {
             case TLeave::OkClicked:
-                QTest::mouseClick(frmPreferences->btnOK, Qt::LeftButton);
+                QTest::mouseClick(
+                    appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton"),
+                    Qt::LeftButton);
                 break;
             case TLeave::EnterOnBlack:
                 PressKey(Qt::Key_Tab);
@@ -357,13 +357,13 @@ void TestDialogs::preferencesLaterOpenings() {
             case TLeave::CloseBoxFromCancel:
                 for (int i = 0; i < 3; ++i)
                     PressKey(Qt::Key_Tab);
-                frmPreferences->close();
+                appfixture::Preferences().close();
                 break;
         }
     });
-    auto* control = frmPreferences->findChild<QWidget*>(focused);
+    auto* control = appfixture::Preferences().findChild<QWidget*>(focused);
     QVERIFY(control != nullptr);
-    if (item >= 0) control = Item(static_cast<vcl::TRadioGroup*>(control), item);
+    if (item >= 0) control = Item(static_cast<RadioGroup*>(control), item);
     QCOMPARE(FocusOnOpening(), control);
 }
 
@@ -398,22 +398,24 @@ void TestDialogs::radioGroupArrows() {
     QFETCH(int, from);
     QFETCH(int, key);
     QFETCH(int, to);
-    vcl::TRadioGroup* group = black ? frmPreferences->rdgrpBlack : frmPreferences->rdgrpWhite;
-    vcl::TRadioGroup* other = black ? frmPreferences->rdgrpWhite : frmPreferences->rdgrpBlack;
-    const int otherShown = other->ItemIndex();
-    group->SetItemIndex(from);
+    RadioGroup* group =
+        black ? appfixture::Preferences().blackGroup() : appfixture::Preferences().whiteGroup();
+    RadioGroup* other =
+        black ? appfixture::Preferences().whiteGroup() : appfixture::Preferences().blackGroup();
+    const int otherShown = other->currentIndex();
+    group->setCurrentIndex(from);
     int shown = -1;
     QWidget* focus = nullptr;
     WhilePreferencesActive([&] {
         group->setFocus();
         PressKey(key);
-        shown = group->ItemIndex();
+        shown = group->currentIndex();
         focus = QApplication::focusWidget();
-        frmPreferences->btnCancel->click();
+        appfixture::Child<QPushButton>(appfixture::Preferences(), "cancelButton")->click();
     });
     QCOMPARE(shown, to);
     QCOMPARE(focus, Item(group, to));
-    QCOMPARE(other->ItemIndex(), otherShown);
+    QCOMPARE(other->currentIndex(), otherShown);
     QCOMPARE(preferences::WhitePlayer, 0);
     QCOMPARE(preferences::BlackPlayer, 2);
 }
@@ -447,64 +449,66 @@ void TestDialogs::preferencesClosing() {
     int openedWhite = -1;
     int openedBlack = -1;
     WhileOpen(
-        frmPreferences,
+        (&appfixture::Preferences()),
         [&] {
-            openedWhite = frmPreferences->rdgrpWhite->ItemIndex();
-            openedBlack = frmPreferences->rdgrpBlack->ItemIndex();
-            Item(frmPreferences->rdgrpWhite, white)->click();
-            Item(frmPreferences->rdgrpBlack, black)->click();
-            frmPreferences->activateWindow();
-            if (!WaitActive(frmPreferences)) return;
+            openedWhite = appfixture::Preferences().whiteGroup()->currentIndex();
+            openedBlack = appfixture::Preferences().blackGroup()->currentIndex();
+            Item(appfixture::Preferences().whiteGroup(), white)->click();
+            Item(appfixture::Preferences().blackGroup(), black)->click();
+            appfixture::Preferences().activateWindow();
+            if (!WaitActive(&appfixture::Preferences())) return;
             switch (how) {
                 case TClose::OkClick:
-                    frmPreferences->btnOK->click();
+                    appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton")->click();
                     break;
                 case TClose::OkEnter:
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                     break;
                 case TClose::CancelClick:
-                    frmPreferences->btnCancel->click();
+                    appfixture::Child<QPushButton>(appfixture::Preferences(), "cancelButton")
+                        ->click();
                     break;
                 case TClose::CancelEscape:
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
                     break;
                 case TClose::CancelEnter:
-                    frmPreferences->btnCancel->setFocus();
-                    QTest::keyClick(frmPreferences->btnCancel, Qt::Key_Return);
+                    appfixture::Child<QPushButton>(appfixture::Preferences(), "cancelButton")
+                        ->setFocus();
+                    QTest::keyClick(
+                        appfixture::Child<QPushButton>(appfixture::Preferences(), "cancelButton"),
+                        Qt::Key_Return);
                     break;
                 case TClose::CloseBox:
-                    frmPreferences->close();
+                    appfixture::Preferences().close();
                     break;
             }
         },
-        &intrface::TfrmMain::menuPreferencesClick);
+        &MainWindow::showPreferences);
     // The keyboard is the main window's again, whichever way the dialog closed.
-    QVERIFY(QTest::qWaitForWindowActive(frmMain));
+    QVERIFY(QTest::qWaitForWindowActive(&appfixture::Window()));
     QCOMPARE(openedWhite, 0);
     QCOMPARE(openedBlack, 2);
     QCOMPARE(preferences::WhitePlayer, levelWhite);
     QCOMPARE(preferences::BlackPlayer, levelBlack);
-    QCOMPARE(frmPreferences->rdgrpWhite->ItemIndex(), shownWhite);
-    QCOMPARE(frmPreferences->rdgrpBlack->ItemIndex(), shownBlack);
+    QCOMPARE(appfixture::Preferences().whiteGroup()->currentIndex(), shownWhite);
+    QCOMPARE(appfixture::Preferences().blackGroup()->currentIndex(), shownBlack);
 }
 
 void TestDialogs::closeBoxChoiceAppliedByLaterOk() {
-    WhileOpen(
-        frmPreferences,
-        [] {
-            Item(frmPreferences->rdgrpWhite, 1)->click();
-            frmPreferences->close();
-        },
-        &intrface::TfrmMain::menuPreferencesClick);
+    WhileOpen((&appfixture::Preferences()),
+              [] {
+                  Item(appfixture::Preferences().whiteGroup(), 1)->click();
+                  appfixture::Preferences().close();
+              },
+              &MainWindow::showPreferences);
     QCOMPARE(preferences::WhitePlayer, 0);
     int shown = -1;
-    WhileOpen(
-        frmPreferences,
-        [&] {
-            shown = frmPreferences->rdgrpWhite->ItemIndex();
-            frmPreferences->btnOK->click();
-        },
-        &intrface::TfrmMain::menuPreferencesClick);
+    WhileOpen((&appfixture::Preferences()),
+              [&] {
+                  shown = appfixture::Preferences().whiteGroup()->currentIndex();
+                  appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton")->click();
+              },
+              &MainWindow::showPreferences);
     QCOMPARE(shown, 1);
     QCOMPARE(preferences::WhitePlayer, 1);
 }
@@ -521,31 +525,35 @@ void TestDialogs::aboutDialog_data() {
 void TestDialogs::aboutDialog() {
     QFETCH(int, key);
     QFETCH(bool, closes);
-    QCOMPARE(frmAbout->windowTitle(), QString("About"));
-    QCOMPARE(frmAbout->size(), QSize(258, 90));
-    QCOMPARE(frmAbout->Label1->text(), QString("Quindle v0.2b"));
-    QVERIFY(frmAbout->Label1->font().bold());
+    QCOMPARE(appfixture::About().windowTitle(), QString("About"));
+    QCOMPARE(appfixture::About().size(), QSize(258, 90));
+    QCOMPARE(appfixture::Child<QLabel>(appfixture::About(), "titleLabel")->text(),
+             QString("Quindle v0.2b"));
+    QVERIFY(appfixture::Child<QLabel>(appfixture::About(), "titleLabel")->font().bold());
     bool open = false;
-    WhileOpen(
-        frmAbout,
-        [&] {
-            frmAbout->activateWindow();
-            if (!WaitActive(frmAbout)) return;
-            QCOMPARE(QApplication::focusWidget(), frmAbout->btnOK);
-            if (key == 0) {
-                frmAbout->close();
-            } else {
-                QTest::keyClick(frmAbout->btnOK, Qt::Key(key));
-            }
-            open = frmAbout->isVisible();
-        },
-        &intrface::TfrmMain::menuAboutClick);
+    WhileOpen((&appfixture::About()),
+              [&] {
+                  appfixture::About().activateWindow();
+                  if (!WaitActive(&appfixture::About())) return;
+                  QCOMPARE(QApplication::focusWidget(),
+                           appfixture::Child<QPushButton>(appfixture::About(), "okButton"));
+                  if (key == 0) {
+                      appfixture::About().close();
+                  } else {
+                      QTest::keyClick(
+                          appfixture::Child<QPushButton>(appfixture::About(), "okButton"),
+                          Qt::Key(key));
+                  }
+                  open = appfixture::About().isVisible();
+              },
+              &MainWindow::showAbout);
     QCOMPARE(open, !closes);
-    QVERIFY(QTest::qWaitForWindowActive(frmMain));
+    QVERIFY(QTest::qWaitForWindowActive(&appfixture::Window()));
 }
 
 void TestDialogs::aboutLabelsCentred() {
-    for (QLabel* label : {frmAbout->Label1, frmAbout->Label2}) {
+    for (QLabel* label : {appfixture::Child<QLabel>(appfixture::About(), "titleLabel"),
+                          appfixture::Child<QLabel>(appfixture::About(), "creditLabel")}) {
         QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
         const int right = 258 - label->x() - label->width();
         QVERIFY2(std::abs(right - label->x()) <= 1, qPrintable(label->objectName()));
@@ -562,30 +570,30 @@ void TestDialogs::dialogsCentredOverMainWindow_data() {
 
 void TestDialogs::dialogsCentredOverMainWindow() {
     QFETCH(QPoint, mainAt);
-    frmMain->move(mainAt);
+    appfixture::Window().move(mainAt);
     QTest::qWait(1);
-    for (QDialog* dialog :
-         {static_cast<QDialog*>(frmPreferences), static_cast<QDialog*>(frmAbout)}) {
+    for (QDialog* dialog : {static_cast<QDialog*>(&appfixture::Preferences()),
+                            static_cast<QDialog*>(&appfixture::About())}) {
         QRect placed;
         QRect m;
         const QWindow* transientParent = nullptr;
         WhileOpen(
             dialog,
             [&] {
-                placed = vcl::OuterBounds(dialog);
-                m = vcl::OuterBounds(frmMain);
+                placed = dialog->frameGeometry();
+                m = (&appfixture::Window())->frameGeometry();
                 transientParent = dialog->windowHandle()->transientParent();
             },
-            dialog == frmAbout ? &intrface::TfrmMain::menuAboutClick
-                               : &intrface::TfrmMain::menuPreferencesClick);
+            dialog == (&appfixture::About()) ? &MainWindow::showAbout
+                                             : &MainWindow::showPreferences);
         QCOMPARE(placed.left(), (m.width() - placed.width()) / 2 + m.left());
         QCOMPARE(placed.top(), (m.height() - placed.height()) / 2 + m.top());
         // Transient for the main window, for a compositor that places windows itself, and
         // still a window without a parent widget.
-        QCOMPARE(transientParent, frmMain->windowHandle());
+        QCOMPARE(transientParent, appfixture::Window().windowHandle());
         QVERIFY(dialog->parentWidget() == nullptr);
     }
-    vcl::CenterOnDesktop(frmMain);
+    windowframes::centreOnScreen(&appfixture::Window());
 }
 
 void TestDialogs::shortcuts_data() {
@@ -599,14 +607,14 @@ void TestDialogs::shortcuts() {
     preferences::BlackPlayer = 0;
     appfixture::Play(10, 14);
     ActivateMain();
-    QTest::keyClick(frmMain, Qt::Key(key));
+    QTest::keyClick(&appfixture::Window(), Qt::Key(key));
     if (key == Qt::Key_F2) {
-        QCOMPARE(intrface::Board, oracle::StartBoard());
-        QCOMPARE(intrface::SideToMove, 1);
-        QVERIFY(!vcl::Terminated());
+        QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
+        QCOMPARE(appfixture::Game().sideToMove(), 1);
+        QVERIFY(!appfixture::Game().isQuitting());
     } else {
-        QVERIFY(vcl::Terminated());
-        QCOMPARE(intrface::Board[14], 1);
+        QVERIFY(appfixture::Game().isQuitting());
+        QCOMPARE(appfixture::Game().board()[14], 1);
     }
 }
 

@@ -3,15 +3,18 @@
 #include <QTest>
 
 #include "appfixture.h"
+#include "boardcolours.h"
 #include "boardimage.h"
-#include "intrface.h"
+#include "boardview.h"
+#include "gamecontroller.h"
+#include "mainwindow.h"
 #include "rules.h"
-
-using intrface::frmMain;
 
 namespace {
 
 constexpr int kCell = 40;
+// The code of the rows that draw a target frame rather than a piece.
+constexpr int kTarget = 3;
 
 // The top-left pixel of the cell box of a square.
 QPoint CellOrigin(std::int32_t square) {
@@ -40,13 +43,12 @@ private slots:
     void otherCodesDrawNothing();
     void emptyBoardShowsOnlySquares();
     void redrawGivesTheSamePicture();
-    void drawBoardLeavesAThinSolidPen();
     void pictureReadsBack_data();
     void pictureReadsBack();
 };
 
 void TestDrawing::initTestCase() {
-    appfixture::CreateFormsOnce();
+    appfixture::Window();
 }
 
 void TestDrawing::init() {
@@ -56,9 +58,9 @@ void TestDrawing::init() {
 void TestDrawing::startPositionPixels_data() {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<QRgb>("colour");
-    const QRgb white = vcl::clWhite;
-    const QRgb black = vcl::clBlack;
-    const QRgb gray = vcl::clGray;
+    const QRgb white = boardcolours::kWhite;
+    const QRgb black = boardcolours::kBlack;
+    const QRgb gray = boardcolours::kGray;
     QTest::newRow("frame top-left") << QPoint(0, 0) << white;
     QTest::newRow("frame top") << QPoint(200, 0) << white;
     QTest::newRow("frame left") << QPoint(0, 250) << white;
@@ -104,7 +106,8 @@ void TestDrawing::pieceShapes_data() {
     QTest::addColumn<int>("inset");  // the x offset from the cell's left, on the middle row
     QTest::addColumn<QRgb>("colour");
     for (const auto& [code, fill, line] :
-         {std::tuple{2, vcl::clWhite, vcl::clBlack}, std::tuple{-2, vcl::clBlack, vcl::clWhite}}) {
+         {std::tuple{2, boardcolours::kWhite, boardcolours::kBlack},
+          std::tuple{-2, boardcolours::kBlack, boardcolours::kWhite}}) {
         const QByteArray name = code > 0 ? "White king" : "Black king";
         QTest::newRow(name + ": outline") << code << 4 << line;
         QTest::newRow(name + ": between outline and ring") << code << 6 << fill;
@@ -114,12 +117,12 @@ void TestDrawing::pieceShapes_data() {
         QTest::newRow(name + ": right ring") << code << 31 << line;
         QTest::newRow(name + ": right outline") << code << 35 << line;
     }
-    QTest::newRow("highlight: gap") << 3 << 3 << vcl::clGray;
-    QTest::newRow("highlight: frame") << 3 << 4 << vcl::clYellow;
-    QTest::newRow("highlight: fill covers the disc") << 3 << 5 << vcl::clGray;
-    QTest::newRow("highlight: centre") << 3 << 20 << vcl::clGray;
-    QTest::newRow("highlight: right frame") << 3 << 35 << vcl::clYellow;
-    QTest::newRow("highlight: right gap") << 3 << 36 << vcl::clGray;
+    QTest::newRow("highlight: gap") << kTarget << 3 << boardcolours::kGray;
+    QTest::newRow("highlight: frame") << kTarget << 4 << boardcolours::kYellow;
+    QTest::newRow("highlight: fill covers the disc") << kTarget << 5 << boardcolours::kGray;
+    QTest::newRow("highlight: centre") << kTarget << 20 << boardcolours::kGray;
+    QTest::newRow("highlight: right frame") << kTarget << 35 << boardcolours::kYellow;
+    QTest::newRow("highlight: right gap") << kTarget << 36 << boardcolours::kGray;
 }
 
 // Each shape is drawn on square 10, which holds a White man in the start position.
@@ -127,12 +130,18 @@ void TestDrawing::pieceShapes() {
     QFETCH(int, code);
     QFETCH(int, inset);
     QFETCH(QRgb, colour);
-    frmMain->DrawPiece(10, code);
+    if (code == kTarget) {
+        appfixture::View().showTarget(10);
+    } else {
+        game::TBoard board = oracle::StartBoard();
+        board[10] = code;
+        appfixture::View().showPosition(board);
+    }
     const QPoint origin = CellOrigin(10);
     QCOMPARE(At(appfixture::Picture(), origin + QPoint(inset, kCell / 2)), colour);
-    if (code == 3) {
-        QCOMPARE(At(appfixture::Picture(), origin + QPoint(20, 4)), vcl::clYellow);
-        QCOMPARE(At(appfixture::Picture(), origin + QPoint(20, 35)), vcl::clYellow);
+    if (code == kTarget) {
+        QCOMPARE(At(appfixture::Picture(), origin + QPoint(20, 4)), boardcolours::kYellow);
+        QCOMPARE(At(appfixture::Picture(), origin + QPoint(20, 35)), boardcolours::kYellow);
     }
 }
 
@@ -144,10 +153,15 @@ void TestDrawing::otherCodesDrawNothing_data() {
 
 void TestDrawing::otherCodesDrawNothing() {
     QFETCH(int, code);
-    const QImage before = appfixture::Picture();
+    game::TBoard board = oracle::StartBoard();
     for (std::int32_t s : {1, 10, 16, 32})
-        frmMain->DrawPiece(s, code);
-    QCOMPARE(appfixture::Picture(), before);
+        board[s] = 0;
+    appfixture::View().showPosition(board);
+    const QImage without = appfixture::Picture();
+    for (std::int32_t s : {1, 10, 16, 32})
+        board[s] = code;
+    appfixture::View().showPosition(board);
+    QCOMPARE(appfixture::Picture(), without);
 }
 
 void TestDrawing::emptyBoardShowsOnlySquares() {
@@ -157,27 +171,18 @@ void TestDrawing::emptyBoardShowsOnlySquares() {
         QCOMPARE(boardimage::ReadSquare(picture, s), boardimage::TSquareLook::Empty);
         const QPoint origin = CellOrigin(s);
         for (int inset = 2; inset < kCell - 1; ++inset)
-            QCOMPARE(At(picture, origin + QPoint(inset, kCell / 2)), vcl::clGray);
+            QCOMPARE(At(picture, origin + QPoint(inset, kCell / 2)), boardcolours::kGray);
     }
 }
 
 void TestDrawing::redrawGivesTheSamePicture() {
     appfixture::SetPosition("W... ..b. .... .... ...w .... .... .B..", 1);
-    frmMain->DrawPiece(14, 3);
-    frmMain->DrawBoard(frmMain);
+    appfixture::View().showTarget(14);
+    appfixture::Redraw();
     const QImage once = appfixture::Picture();
-    frmMain->DrawBoard(frmMain);
+    appfixture::Redraw();
     QCOMPARE(appfixture::Picture(), once);
     QCOMPARE(boardimage::ReadHighlights(once), std::uint64_t{0});
-}
-
-void TestDrawing::drawBoardLeavesAThinSolidPen() {
-    const vcl::TCanvas& canvas = frmMain->imgBoard->Canvas();
-    QCOMPARE(canvas.Pen.Width, 0);
-    QVERIFY(canvas.Pen.Style == vcl::TPenStyle::psSolid);
-    // The last shape is the Black man on square 32.
-    QCOMPARE(canvas.Brush.Color, vcl::clBlack);
-    QCOMPARE(canvas.Pen.Color, vcl::clWhite);
 }
 
 void TestDrawing::pictureReadsBack_data() {
@@ -196,8 +201,7 @@ void TestDrawing::pictureReadsBack_data() {
 
 void TestDrawing::pictureReadsBack() {
     QFETCH(game::TBoard, board);
-    intrface::Board = board;
-    frmMain->DrawBoard(frmMain);
+    appfixture::View().showPosition(board);
     const std::optional<game::TBoard> read = boardimage::ReadBoard(appfixture::Picture());
     QVERIFY(read.has_value());
     for (std::int32_t s = 1; s <= 32; ++s)

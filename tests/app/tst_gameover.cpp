@@ -8,15 +8,14 @@
 #include <QTest>
 
 #include "appfixture.h"
-#include "application.h"
 #include "boardimage.h"
-#include "intrface.h"
+#include "boardview.h"
+#include "gamecontroller.h"
+#include "mainwindow.h"
 #include "preferences.h"
 #include "rules.h"
 
 using appfixture::SquarePoint;
-using intrface::Board;
-using intrface::frmMain;
 
 namespace {
 
@@ -63,7 +62,7 @@ void WatchAndAnswerNo(TQuestionSeen& seen) {
         seen.defaultIsNo =
             static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::No);
         seen.question = box->icon() == QMessageBox::Question;
-        seen.boardEnabled = frmMain->imgBoard->isEnabled();
+        seen.boardEnabled = appfixture::View().isEnabled();
         seen.modeless = box->parentWidget() == nullptr && box->windowModality() == Qt::NonModal &&
                         QApplication::activeModalWidget() == nullptr;
         seen.board = boardimage::ReadBoard(appfixture::Picture());
@@ -77,7 +76,7 @@ void NewGameWhileAsked(QMessageBox* box, bool byKey) {
         box->activateWindow();
         if (QTest::qWaitForWindowActive(box)) QTest::keyClick(box, Qt::Key_F2);
     } else {
-        frmMain->menuNew->trigger();
+        appfixture::Action("actionNew")->trigger();
     }
 }
 
@@ -101,7 +100,7 @@ private slots:
 };
 
 void TestGameOver::initTestCase() {
-    appfixture::CreateFormsOnce();
+    appfixture::Window();
 }
 
 void TestGameOver::init() {
@@ -110,7 +109,7 @@ void TestGameOver::init() {
 
 void TestGameOver::cleanup() {
     appfixture::CancelPending();
-    vcl::ClearTerminated();
+    appfixture::Game().cancelQuit();
 }
 
 void TestGameOver::questionAskedOnce_data() {
@@ -135,13 +134,13 @@ void TestGameOver::questionAskedOnce() {
     QVERIFY(seen.question);
     QVERIFY(seen.modeless);
     QVERIFY(!seen.boardEnabled);
-    QCOMPARE(intrface::GameResult, ending);
-    QVERIFY(vcl::Terminated());
-    QVERIFY(!frmMain->imgBoard->isEnabled());
+    QCOMPARE(appfixture::Game().result(), ending);
+    QVERIFY(appfixture::Game().isQuitting());
+    QVERIFY(!appfixture::View().isEnabled());
     // The move that ended the game was on the board when the question came.
     QVERIFY(seen.board.has_value());
     for (int s = 1; s <= 32; ++s)
-        QCOMPARE((*seen.board)[s], Board[s]);
+        QCOMPARE((*seen.board)[s], appfixture::Game().board()[s]);
     QTest::qWait(20);
     QCOMPARE(seen.asked, 1);
 }
@@ -177,10 +176,10 @@ void TestGameOver::onlyYesAndNoAnswer() {
             QWidget* keys =
                 QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : box;
             QTest::keyClick(keys, Qt::Key_Escape);
-            openAfterEscape = box->isVisible() && !vcl::Terminated();
+            openAfterEscape = box->isVisible() && !appfixture::Game().isQuitting();
             QCloseEvent close;
             QCoreApplication::sendEvent(box->windowHandle(), &close);
-            openAfterClose = box->isVisible() && !vcl::Terminated();
+            openAfterClose = box->isVisible() && !appfixture::Game().isQuitting();
             switch (answer) {
                 case TAnswer::ClickYes:
                     QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
@@ -210,12 +209,12 @@ void TestGameOver::onlyYesAndNoAnswer() {
     QVERIFY(onNo);
     QVERIFY(openAfterEscape);
     QVERIFY(openAfterClose);
-    QCOMPARE(vcl::Terminated(), !yes);
-    QCOMPARE(intrface::GameResult, yes ? 0 : 1);
-    QCOMPARE(frmMain->imgBoard->isEnabled(), yes);
+    QCOMPARE(appfixture::Game().isQuitting(), !yes);
+    QCOMPARE(appfixture::Game().result(), yes ? 0 : 1);
+    QCOMPARE(appfixture::View().isEnabled(), yes);
     QVERIFY(appfixture::VisibleMessageBox() == nullptr);
     // After Yes the keyboard is the main window's again.
-    if (yes) QVERIFY(QTest::qWaitForWindowActive(frmMain));
+    if (yes) QVERIFY(QTest::qWaitForWindowActive(&appfixture::Window()));
 }
 
 void TestGameOver::yesStartsNewGame_data() {
@@ -232,18 +231,19 @@ void TestGameOver::yesStartsNewGame() {
     preferences::WhitePlayer = white;
     QVERIFY(shown);
     // The new game was set up before the level change: White's opening needs a new game.
-    QCOMPARE(intrface::GameResult, 0);
-    QVERIFY(frmMain->imgBoard->isEnabled());
-    QVERIFY(!vcl::Terminated());
-    QCOMPARE(Board, oracle::StartBoard());
-    QCOMPARE(intrface::SideToMove, 1);
-    QCOMPARE(intrface::MoveCount, 7);
+    QCOMPARE(appfixture::Game().result(), 0);
+    QVERIFY(appfixture::View().isEnabled());
+    QVERIFY(!appfixture::Game().isQuitting());
+    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
+    QCOMPARE(appfixture::Game().sideToMove(), 1);
+    QCOMPARE(appfixture::Game().moveCount(), 7);
 
     appfixture::AnswerMessageBox(QMessageBox::Yes, &shown);
     EndTheGame(2);
     QVERIFY(shown);
-    QCOMPARE(intrface::SideToMove, white == 0 ? 1 : -1);
-    QCOMPARE(appfixture::CountChanged(Board, oracle::StartBoard()), white == 0 ? 0 : 2);
+    QCOMPARE(appfixture::Game().sideToMove(), white == 0 ? 1 : -1);
+    QCOMPARE(appfixture::CountChanged(appfixture::Game().board(), oracle::StartBoard()),
+             white == 0 ? 0 : 2);
     appfixture::ComparePictureWithBoard();
 }
 
@@ -267,9 +267,9 @@ void TestGameOver::newGameWhileQuestionOpen() {
     appfixture::WhenMessageBoxShows([&](QMessageBox* box) {
         NewGameWhileAsked(box, byKey);
         shownDuring = boardimage::ReadBoard(appfixture::Picture());
-        enabledDuring = frmMain->imgBoard->isEnabled();
+        enabledDuring = appfixture::View().isEnabled();
         appfixture::Play(10, 14);
-        pressedOn = Board;
+        pressedOn = appfixture::Game().board();
         stillOpen = box->isVisible();
         box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
     });
@@ -279,10 +279,10 @@ void TestGameOver::newGameWhileQuestionOpen() {
     QCOMPARE(pressedOn, oracle::StartBoard());
     QVERIFY(!enabledDuring);
     QVERIFY(stillOpen);
-    QCOMPARE(vcl::Terminated(), !yes);
-    QCOMPARE(frmMain->imgBoard->isEnabled(), yes);
-    QCOMPARE(intrface::GameResult, yes ? 0 : 1);
-    QCOMPARE(Board, oracle::StartBoard());
+    QCOMPARE(appfixture::Game().isQuitting(), !yes);
+    QCOMPARE(appfixture::View().isEnabled(), yes);
+    QCOMPARE(appfixture::Game().result(), yes ? 0 : 1);
+    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
 }
 
 // Game > Exit while the question is open closes it as a No: no new game, termination.
@@ -290,13 +290,13 @@ void TestGameOver::exitWhileQuestionOpen() {
     bool exited = false;
     appfixture::WhenMessageBoxShows([&](QMessageBox* /*box*/) {
         exited = true;
-        frmMain->menuExit->trigger();
+        appfixture::Action("actionExit")->trigger();
     });
     EndTheGame(1);
     QVERIFY(exited);
-    QVERIFY(vcl::Terminated());
-    QCOMPARE(intrface::GameResult, 1);
-    QCOMPARE(Board[21], 1);
+    QVERIFY(appfixture::Game().isQuitting());
+    QCOMPARE(appfixture::Game().result(), 1);
+    QCOMPARE(appfixture::Game().board()[21], 1);
     QVERIFY(appfixture::VisibleMessageBox() == nullptr);
 }
 

@@ -8,13 +8,10 @@
 #include <algorithm>
 
 #include "appfixture.h"
-#include "application.h"
-#include "intrface.h"
+#include "boardview.h"
+#include "gamecontroller.h"
+#include "mainwindow.h"
 #include "preferences.h"
-#include "startup.h"
-#include "thinking.h"
-
-using intrface::frmMain;
 
 namespace {
 
@@ -24,9 +21,9 @@ constexpr int kLoopLimitMs = 20000;
 
 // Game > Exit, F10 or the main window's close box.
 void EndBy(TEnd how) {
-    if (how == TEnd::Exit) frmMain->menuExit->trigger();
-    if (how == TEnd::F10) QTest::keyClick(frmMain, Qt::Key_F10);
-    if (how == TEnd::CloseBox) frmMain->close();
+    if (how == TEnd::Exit) appfixture::Action("actionExit")->trigger();
+    if (how == TEnd::F10) QTest::keyClick(&appfixture::Window(), Qt::Key_F10);
+    if (how == TEnd::CloseBox) appfixture::Window().close();
 }
 
 // Once the loop runs: the person's jump 14x21 ends the game, and the question is answered No.
@@ -85,7 +82,7 @@ private slots:
 };
 
 void TestLifecycle::initTestCase() {
-    appfixture::CreateFormsOnce();
+    appfixture::Window();
     appfixture::SlowDownSearches();
 }
 
@@ -119,16 +116,16 @@ void TestLifecycle::endsTheEventLoop() {
     QVERIFY(acted);
     QVERIFY(!forced);
     QCOMPARE(code, 0);
-    QVERIFY(vcl::Terminated());
-    QVERIFY(!thinking::Running());
+    QVERIFY(appfixture::Game().isQuitting());
+    QVERIFY(!appfixture::Game().isThinking());
     QVERIFY(!asked);
     QVERIFY(appfixture::VisibleMessageBox() == nullptr);
-    if (duringSearch) QCOMPARE(intrface::Board[13], 1);
+    if (duringSearch) QCOMPARE(appfixture::Game().board()[13], 1);
 }
 
 void TestLifecycle::windowsDestroyedAfterTheLoop() {
-    startup::DestroyForms();
-    QVERIFY(frmMain == nullptr);
+    appfixture::DestroyWindow();
+    QVERIFY(!appfixture::WindowExists());
     QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
             std::none_of(QApplication::topLevelWidgets().begin(),
                          QApplication::topLevelWidgets().end(),

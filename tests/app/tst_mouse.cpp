@@ -5,17 +5,16 @@
 #include "appfixture.h"
 #include "boardgeometry.h"
 #include "boardimage.h"
-#include "intrface.h"
+#include "boardview.h"
+#include "gamecontroller.h"
+#include "mainwindow.h"
 #include "preferences.h"
 #include "rules.h"
-#include "thinking.h"
 
 using appfixture::CountChanged;
 using appfixture::Play;
 using appfixture::SquarePoint;
 using appfixture::SquareSet;
-using intrface::Board;
-using intrface::frmMain;
 
 namespace {
 
@@ -59,7 +58,7 @@ private slots:
 };
 
 void TestMouse::initTestCase() {
-    appfixture::CreateFormsOnce();
+    appfixture::Window();
 }
 
 void TestMouse::init() {
@@ -128,8 +127,8 @@ void TestMouse::pressHighlightsTargets() {
     QFETCH(int, selected);
     const QImage before = appfixture::Picture();
     appfixture::Press(point);
-    QVERIFY(intrface::MouseIsDown);
-    QCOMPARE(intrface::Selected.FromSq, selected);
+    QVERIFY(appfixture::Game().isButtonDown());
+    QCOMPARE(appfixture::Game().selection().FromSq, selected);
     QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), SquareSet(targets));
     if (targets.isEmpty()) QCOMPARE(appfixture::Picture(), before);
     appfixture::Release(QPoint(20, 20));
@@ -152,27 +151,29 @@ void TestMouse::cursorShowsMovableSquares() {
     QFETCH(bool, hand);
     appfixture::Move(QPoint(20, 20));
     appfixture::Move(point);
-    QCOMPARE(frmMain->cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    QVERIFY(!frmMain->imgBoard->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(appfixture::Window().cursor().shape(),
+             hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QVERIFY(!appfixture::View().testAttribute(Qt::WA_SetCursor));
     // The window's cursor stops at the menu bar, which shows the arrow whatever the board set.
-    QVERIFY(frmMain->MainMenu->testAttribute(Qt::WA_SetCursor));
-    QCOMPARE(frmMain->MainMenu->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(appfixture::Window().menuBar()->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(appfixture::Window().menuBar()->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestMouse::releaseOnTargetMakesMoveAndComputerReplies() {
     Play(10, 14);
-    QCOMPARE(Board[10], 0);
-    QCOMPARE(Board[14], 1);
-    QCOMPARE(intrface::SideToMove, 1);
-    QCOMPARE(CountPieces(Board, -1), 12);
-    QCOMPARE(CountChanged(Board, oracle::StartBoard()), 4);  // White's and Black's step
-    QVERIFY(!intrface::MouseIsDown);
-    QVERIFY(frmMain->imgBoard->isEnabled());
-    QCOMPARE(intrface::GameResult, 0);
+    QCOMPARE(appfixture::Game().board()[10], 0);
+    QCOMPARE(appfixture::Game().board()[14], 1);
+    QCOMPARE(appfixture::Game().sideToMove(), 1);
+    QCOMPARE(CountPieces(appfixture::Game().board(), -1), 12);
+    QCOMPARE(CountChanged(appfixture::Game().board(), oracle::StartBoard()),
+             4);  // White's and Black's step
+    QVERIFY(!appfixture::Game().isButtonDown());
+    QVERIFY(appfixture::View().isEnabled());
+    QCOMPARE(appfixture::Game().result(), 0);
     appfixture::ComparePictureWithBoard();
     QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), std::uint64_t{0});
     // The moves are White's again.
-    QCOMPARE(intrface::MoveCount, appfixture::CountMoves(Board, 1));
+    QCOMPARE(appfixture::Game().moveCount(), appfixture::CountMoves(appfixture::Game().board(), 1));
 }
 
 // At the first processing of messages of the computer's turn the picture shows the person's
@@ -182,7 +183,7 @@ void TestMouse::personsMoveShowsBeforeTheSearch() {
     bool enabled = false;
     appfixture::WhenThinking([&] {
         shown = boardimage::ReadBoard(appfixture::Picture());
-        enabled = frmMain->imgBoard->isEnabled();
+        enabled = appfixture::View().isEnabled();
     });
     Play(10, 14);
     QVERIFY(shown.has_value());
@@ -212,19 +213,19 @@ void TestMouse::releaseElsewhereMakesNoMove() {
     QFETCH(QPoint, release);
     appfixture::Press(press);
     appfixture::Release(release);
-    QCOMPARE(Board, oracle::StartBoard());
-    QCOMPARE(intrface::SideToMove, 1);
+    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
+    QCOMPARE(appfixture::Game().sideToMove(), 1);
     QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), std::uint64_t{0});
-    QCOMPARE(intrface::MoveCount, 7);
-    QVERIFY(!intrface::MouseIsDown);
+    QCOMPARE(appfixture::Game().moveCount(), 7);
+    QVERIFY(!appfixture::Game().isButtonDown());
 }
 
 void TestMouse::releaseWithoutPressDoesNothing() {
-    frmMain->DrawPiece(14, intrface::kHighlight);
+    appfixture::View().showTarget(14);
     const QImage before = appfixture::Picture();
     appfixture::Release(SquarePoint(14));
     QCOMPARE(appfixture::Picture(), before);
-    QCOMPARE(Board, oracle::StartBoard());
+    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
 }
 
 void TestMouse::everyButtonActsAlike_data() {
@@ -240,21 +241,21 @@ void TestMouse::everyButtonActsAlike() {
     appfixture::Press(SquarePoint(11), button);
     QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), SquareSet({14, 15}));
     appfixture::Release(SquarePoint(15), button);
-    QCOMPARE(Board[11], 0);
-    QCOMPARE(Board[15], 1);
-    QCOMPARE(intrface::SideToMove, -1);
+    QCOMPARE(appfixture::Game().board()[11], 0);
+    QCOMPARE(appfixture::Game().board()[15], 1);
+    QCOMPARE(appfixture::Game().sideToMove(), -1);
 }
 
 void TestMouse::pieceOfSideNotToMoveAfterReply() {
     Play(10, 14);
-    const game::TBoard afterReply = Board;
+    const game::TBoard afterReply = appfixture::Game().board();
     for (int s = 21; s <= 32; ++s) {
-        if (Board[s] != -1) continue;
+        if (appfixture::Game().board()[s] != -1) continue;
         appfixture::Press(SquarePoint(s));
-        QCOMPARE(intrface::Selected.FromSq, 100);
+        QCOMPARE(appfixture::Game().selection().FromSq, 100);
         QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), std::uint64_t{0});
         appfixture::Release(SquarePoint(s - 4));
-        QCOMPARE(Board, afterReply);
+        QCOMPARE(appfixture::Game().board(), afterReply);
     }
 }
 
@@ -263,18 +264,18 @@ void TestMouse::pieceOfSideNotToMoveAfterReply() {
 void TestMouse::personsContinuedCapture() {
     appfixture::SetPosition(".... .... ww.. bb.. .... .b.. .... ...b", 1);
     Play(10, 19);
-    QCOMPARE(Board[14], 0);
-    QCOMPARE(Board[19], 1);
-    QCOMPARE(intrface::SideToMove, 1);
-    QCOMPARE(CountPieces(Board, -1), 3);  // Black did not move
+    QCOMPARE(appfixture::Game().board()[14], 0);
+    QCOMPARE(appfixture::Game().board()[19], 1);
+    QCOMPARE(appfixture::Game().sideToMove(), 1);
+    QCOMPARE(CountPieces(appfixture::Game().board(), -1), 3);  // Black did not move
     for (int s = 1; s <= 32; ++s) {
         appfixture::Move(SquarePoint(s));
-        const bool hand = frmMain->cursor().shape() == Qt::PointingHandCursor;
+        const bool hand = appfixture::Window().cursor().shape() == Qt::PointingHandCursor;
         QCOMPARE(hand, s == 9 || s == 19);
     }
     Play(9, 18);
-    QCOMPARE(Board[13], 0);
-    QCOMPARE(Board[18], 1);
+    QCOMPARE(appfixture::Game().board()[13], 0);
+    QCOMPARE(appfixture::Game().board()[18], 1);
 }
 
 // Black jumps 23x14 and 14x5 in one turn.
@@ -282,42 +283,42 @@ void TestMouse::computersContinuedCapture() {
     appfixture::SetPosition("w... .... .w.. .... ..w. ..b. .... ...b", -1);
     appfixture::Press(SquarePoint(16));
     appfixture::Release(SquarePoint(16));
-    QCOMPARE(Board[23], 0);
-    QCOMPARE(Board[19], 0);
-    QCOMPARE(Board[14], 0);
-    QCOMPARE(Board[10], 0);
-    QCOMPARE(Board[5], -1);
-    QCOMPARE(intrface::SideToMove, 1);
-    QVERIFY(frmMain->imgBoard->isEnabled());
+    QCOMPARE(appfixture::Game().board()[23], 0);
+    QCOMPARE(appfixture::Game().board()[19], 0);
+    QCOMPARE(appfixture::Game().board()[14], 0);
+    QCOMPARE(appfixture::Game().board()[10], 0);
+    QCOMPARE(appfixture::Game().board()[5], -1);
+    QCOMPARE(appfixture::Game().sideToMove(), 1);
+    QVERIFY(appfixture::View().isEnabled());
     appfixture::ComparePictureWithBoard();
 }
 
 void TestMouse::bothHumanNeverComputer() {
     preferences::BlackPlayer = 0;
     Play(10, 14);
-    QCOMPARE(intrface::SideToMove, -1);
-    QCOMPARE(CountPieces(Board, -1), 12);
-    QCOMPARE(CountChanged(Board, oracle::StartBoard()), 2);
+    QCOMPARE(appfixture::Game().sideToMove(), -1);
+    QCOMPARE(CountPieces(appfixture::Game().board(), -1), 12);
+    QCOMPARE(CountChanged(appfixture::Game().board(), oracle::StartBoard()), 2);
     Play(22, 18);
-    QCOMPARE(Board[18], -1);
-    QCOMPARE(intrface::SideToMove, 1);
+    QCOMPARE(appfixture::Game().board()[18], -1);
+    QCOMPARE(appfixture::Game().sideToMove(), 1);
     appfixture::Press(SquarePoint(16));
     appfixture::Release(SquarePoint(16));
-    QCOMPARE(intrface::SideToMove, 1);
+    QCOMPARE(appfixture::Game().sideToMove(), 1);
 }
 
 void TestMouse::bothComputerOneTurnPerRelease() {
     appfixture::StartGame(1, 1);
-    QCOMPARE(intrface::SideToMove, -1);
-    QCOMPARE(CountChanged(Board, oracle::StartBoard()), 2);
+    QCOMPARE(appfixture::Game().sideToMove(), -1);
+    QCOMPARE(CountChanged(appfixture::Game().board(), oracle::StartBoard()), 2);
     appfixture::ComparePictureWithBoard();
     for (int turn = 0; turn < 4; ++turn) {
-        const game::TBoard before = Board;
-        const std::int32_t side = intrface::SideToMove;
+        const game::TBoard before = appfixture::Game().board();
+        const std::int32_t side = appfixture::Game().sideToMove();
         appfixture::Press(QPoint(20, 20));
         appfixture::Release(QPoint(20, 20));
-        QCOMPARE(intrface::SideToMove, -side);
-        QVERIFY(CountChanged(Board, before) > 0);
+        QCOMPARE(appfixture::Game().sideToMove(), -side);
+        QVERIFY(CountChanged(appfixture::Game().board(), before) > 0);
         appfixture::ComparePictureWithBoard();
     }
 }
@@ -327,27 +328,27 @@ void TestMouse::bothComputerOneTurnPerRelease() {
 void TestMouse::levelRaisedWhileSideToMove() {
     preferences::BlackPlayer = 0;
     Play(10, 14);
-    QCOMPARE(intrface::SideToMove, -1);
+    QCOMPARE(appfixture::Game().sideToMove(), -1);
     preferences::BlackPlayer = 1;
-    const game::TBoard before = Board;
+    const game::TBoard before = appfixture::Game().board();
     appfixture::Press(SquarePoint(17));
     appfixture::Release(SquarePoint(17));
-    QCOMPARE(intrface::SideToMove, 1);
-    QCOMPARE(CountChanged(Board, before), 2);
+    QCOMPARE(appfixture::Game().sideToMove(), 1);
+    QCOMPARE(CountChanged(appfixture::Game().board(), before), 2);
 }
 
 // Both sides the computer, Black to move: a person's move for Black is accepted, and the
 // turn cycle then plays White's reply in the same release.
 void TestMouse::personMakesTheWaitingComputersMove() {
     appfixture::StartGame(1, 1);
-    QCOMPARE(intrface::SideToMove, -1);
-    const game::TBoard before = Board;
+    QCOMPARE(appfixture::Game().sideToMove(), -1);
+    const game::TBoard before = appfixture::Game().board();
     Play(22, 18);
-    QVERIFY(Board[22] != -1);
-    QCOMPARE(intrface::SideToMove, -1);
+    QVERIFY(appfixture::Game().board()[22] != -1);
+    QCOMPARE(appfixture::Game().sideToMove(), -1);
     bool whiteMoved = false;
     for (int s = 1; s <= 32; ++s)
-        whiteMoved |= (before[s] == 1) != (Board[s] == 1);
+        whiteMoved |= (before[s] == 1) != (appfixture::Game().board()[s] == 1);
     QVERIFY(whiteMoved);
 }
 

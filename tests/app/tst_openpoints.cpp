@@ -5,22 +5,20 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "about.h"
+#include "aboutdialog.h"
 #include "appfixture.h"
-#include "application.h"
 #include "boardimage.h"
-#include "intrface.h"
+#include "boardview.h"
+#include "gamecontroller.h"
+#include "mainwindow.h"
 #include "preferences.h"
 #include "preferencesdialog.h"
 #include "rules.h"
-#include "thinking.h"
 
 using appfixture::ActivateMain;
 using appfixture::ComparePictureWithBoard;
 using appfixture::CountChanged;
 using appfixture::SquarePoint;
-using intrface::Board;
-using intrface::frmMain;
 
 namespace {
 
@@ -45,9 +43,9 @@ void HandOverToBlack() {
 // Game > New by the menu or by F2.
 void ChooseNew(TInput input) {
     if (input == TInput::Key) {
-        QTest::keyClick(frmMain, Qt::Key_F2);
+        QTest::keyClick(&appfixture::Window(), Qt::Key_F2);
     } else {
-        frmMain->menuNew->trigger();
+        appfixture::Action("actionNew")->trigger();
     }
 }
 
@@ -55,14 +53,14 @@ void ChooseNew(TInput input) {
 // start position after White's first move with Black to move.
 void CompareFreshGame(bool opening) {
     if (!opening) {
-        QCOMPARE(Board, oracle::StartBoard());
-        QCOMPARE(intrface::SideToMove, 1);
+        QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
+        QCOMPARE(appfixture::Game().sideToMove(), 1);
         return;
     }
-    QCOMPARE(CountChanged(Board, oracle::StartBoard()), 2);
-    QCOMPARE(intrface::SideToMove, -1);
+    QCOMPARE(CountChanged(appfixture::Game().board(), oracle::StartBoard()), 2);
+    QCOMPARE(appfixture::Game().sideToMove(), -1);
     for (int s = 21; s <= 32; ++s)
-        QCOMPARE(Board[s], -1);
+        QCOMPARE(appfixture::Game().board()[s], -1);
 }
 
 // What the board showed between the press and the release of a move.
@@ -77,15 +75,16 @@ TPressSeen EnterMove(bool direct, std::int32_t fromSquare, std::int32_t toSquare
     const QPoint from = SquarePoint(fromSquare);
     const QPoint to = SquarePoint(toSquare);
     if (direct) {
-        frmMain->imgBoardMouseMove(frmMain->imgBoard, {}, from.x(), from.y());
-        frmMain->imgBoardMouseDown(frmMain->imgBoard, Qt::LeftButton, {}, from.x(), from.y());
+        appfixture::Game().hover(fromSquare);
+        appfixture::Game().press(fromSquare);
     } else {
         appfixture::Move(from);
         appfixture::Press(from);
     }
-    const TPressSeen seen{intrface::MouseIsDown, boardimage::ReadHighlights(appfixture::Picture())};
+    const TPressSeen seen{appfixture::Game().isButtonDown(),
+                          boardimage::ReadHighlights(appfixture::Picture())};
     if (direct) {
-        frmMain->imgBoardMouseUp(frmMain->imgBoard, Qt::LeftButton, {}, to.x(), to.y());
+        appfixture::Game().release(toSquare);
     } else {
         appfixture::Release(to);
     }
@@ -120,7 +119,7 @@ private slots:
 };
 
 void TestOpenPoints::initTestCase() {
-    appfixture::CreateFormsOnce();
+    appfixture::Window();
     appfixture::SlowDownSearches();
 }
 
@@ -130,7 +129,7 @@ void TestOpenPoints::init() {
 
 void TestOpenPoints::cleanup() {
     appfixture::CancelPending();
-    vcl::ClearTerminated();
+    appfixture::Game().cancelQuit();
 }
 
 void TestOpenPoints::newGameDuringComputersTurn_data() {
@@ -161,15 +160,16 @@ void TestOpenPoints::newGameDuringComputersTurn() {
         for (int i = 0; i < times; ++i)
             ChooseNew(input);
         // Nothing is set up while the search unwinds.
-        QCOMPARE(Board[13], 1);
+        QCOMPARE(appfixture::Game().board()[13], 1);
     });
     HandOverToBlack();
     QVERIFY(acted);
-    QVERIFY(!thinking::Running());
-    QVERIFY(frmMain->imgBoard->isEnabled());
+    QVERIFY(!appfixture::Game().isThinking());
+    QVERIFY(appfixture::View().isEnabled());
     CompareFreshGame(white != 0);
-    QCOMPARE(intrface::MoveCount, appfixture::CountMoves(Board, intrface::SideToMove));
-    QCOMPARE(intrface::GameResult, 0);
+    QCOMPARE(appfixture::Game().moveCount(),
+             appfixture::CountMoves(appfixture::Game().board(), appfixture::Game().sideToMove()));
+    QCOMPARE(appfixture::Game().result(), 0);
     ComparePictureWithBoard();
 }
 
@@ -179,13 +179,13 @@ void TestOpenPoints::newGameDuringOpeningSearch() {
     int requests = 0;
     appfixture::DuringSearch([&] {
         ++requests;
-        frmMain->menuNew->trigger();
+        appfixture::Action("actionNew")->trigger();
     });
-    frmMain->menuNewClick(frmMain);
+    appfixture::Game().newGame();
     QCOMPARE(requests, 1);
-    QVERIFY(!thinking::Running());
-    QCOMPARE(intrface::SideToMove, -1);
-    QCOMPARE(CountChanged(Board, oracle::StartBoard()), 2);
+    QVERIFY(!appfixture::Game().isThinking());
+    QCOMPARE(appfixture::Game().sideToMove(), -1);
+    QCOMPARE(CountChanged(appfixture::Game().board(), oracle::StartBoard()), 2);
     ComparePictureWithBoard();
 }
 
@@ -206,17 +206,18 @@ void TestOpenPoints::mouseDuringTurnIgnored() {
     At(when, [&] {
         acted = true;
         during = EnterMove(direct, 10, 14);
-        QCOMPARE(Board[10], 1);
+        QCOMPARE(appfixture::Game().board()[10], 1);
     });
     HandOverToBlack();
     QVERIFY(acted);
     QVERIFY(!during.down);
     QCOMPARE(during.highlights, std::uint64_t{0});
-    QCOMPARE(Board[10], 1);
-    QCOMPARE(Board[14], 0);
-    QCOMPARE(intrface::SideToMove, 1);
-    QCOMPARE(CountChanged(Board, oracle::StartBoard()), 4);  // 9-13 and Black's reply
-    QVERIFY(!intrface::MouseIsDown);
+    QCOMPARE(appfixture::Game().board()[10], 1);
+    QCOMPARE(appfixture::Game().board()[14], 0);
+    QCOMPARE(appfixture::Game().sideToMove(), 1);
+    QCOMPARE(CountChanged(appfixture::Game().board(), oracle::StartBoard()),
+             4);  // 9-13 and Black's reply
+    QVERIFY(!appfixture::Game().isButtonDown());
     ComparePictureWithBoard();
 }
 
@@ -226,17 +227,17 @@ void TestOpenPoints::mouseDuringOpeningSearchIgnored() {
     bool enabled = false;
     bool down = true;
     appfixture::DuringSearch([&] {
-        enabled = frmMain->imgBoard->isEnabled();
+        enabled = appfixture::View().isEnabled();
         appfixture::Move(SquarePoint(10));
         appfixture::Press(SquarePoint(10));
-        down = intrface::MouseIsDown;
+        down = appfixture::Game().isButtonDown();
         appfixture::Release(SquarePoint(14));
     });
-    frmMain->menuNewClick(frmMain);
+    appfixture::Game().newGame();
     QVERIFY(enabled);
     QVERIFY(!down);
-    QCOMPARE(intrface::SideToMove, -1);
-    QCOMPARE(CountChanged(Board, oracle::StartBoard()), 2);
+    QCOMPARE(appfixture::Game().sideToMove(), -1);
+    QCOMPARE(CountChanged(appfixture::Game().board(), oracle::StartBoard()), 2);
 }
 
 void TestOpenPoints::movesListedAtNewGame_data() {
@@ -251,18 +252,18 @@ void TestOpenPoints::movesListedAtNewGame() {
     preferences::BlackPlayer = 0;
     appfixture::Play(10, 14);
     appfixture::Play(22, 18);
-    QCOMPARE(Board[10], 0);
+    QCOMPARE(appfixture::Game().board()[10], 0);
     if (byMenu) {
-        frmMain->menuNewClick(frmMain);
+        appfixture::Game().newGame();
     } else {
-        frmMain->FormCreate(frmMain);
+        appfixture::Game().startGame();
     }
-    QCOMPARE(intrface::MoveCount, 7);
+    QCOMPARE(appfixture::Game().moveCount(), 7);
     appfixture::Press(SquarePoint(10));
-    QCOMPARE(intrface::Selected.FromSq, 10);
+    QCOMPARE(appfixture::Game().selection().FromSq, 10);
     QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), appfixture::SquareSet({13, 14}));
     appfixture::Release(SquarePoint(14));
-    QCOMPARE(Board[14], 1);
+    QCOMPARE(appfixture::Game().board()[14], 1);
 }
 
 void TestOpenPoints::exitDuringTurn_data() {
@@ -279,20 +280,20 @@ void TestOpenPoints::exitDuringTurn() {
     bool acted = false;
     appfixture::DuringSearch([&] {
         acted = true;
-        if (input == TInput::Menu) frmMain->menuExit->trigger();
-        if (input == TInput::Key) QTest::keyClick(frmMain, Qt::Key_F10);
-        if (input == TInput::CloseBox) frmMain->close();
+        if (input == TInput::Menu) appfixture::Action("actionExit")->trigger();
+        if (input == TInput::Key) QTest::keyClick(&appfixture::Window(), Qt::Key_F10);
+        if (input == TInput::CloseBox) appfixture::Window().close();
     });
     bool asked = false;
     appfixture::CloseMessageBox(&asked);
     HandOverToBlack();
     QVERIFY(acted);
-    QVERIFY(vcl::Terminated());
-    QVERIFY(!thinking::Running());
+    QVERIFY(appfixture::Game().isQuitting());
+    QVERIFY(!appfixture::Game().isThinking());
     game::TBoard expected = oracle::StartBoard();
     expected[9] = 0;
     expected[13] = 1;
-    QCOMPARE(Board, expected);
+    QCOMPARE(appfixture::Game().board(), expected);
     QTest::qWait(10);
     QVERIFY(!asked);
 }
@@ -300,15 +301,15 @@ void TestOpenPoints::exitDuringTurn() {
 // Exit at the start of a turn whose move would end the game: no move, no question.
 void TestOpenPoints::exitBeforeWinningReply() {
     appfixture::SetPosition(".... .... .... .w.. .b.. .... .... ....", -1);
-    appfixture::WhenThinking([] { frmMain->menuExit->trigger(); });
+    appfixture::WhenThinking([] { appfixture::Action("actionExit")->trigger(); });
     bool asked = false;
     appfixture::CloseMessageBox(&asked);
     appfixture::Press(SquarePoint(16));
     appfixture::Release(SquarePoint(16));
-    QVERIFY(vcl::Terminated());
-    QCOMPARE(Board[14], 1);
-    QCOMPARE(Board[18], -1);
-    QCOMPARE(intrface::GameResult, 0);
+    QVERIFY(appfixture::Game().isQuitting());
+    QCOMPARE(appfixture::Game().board()[14], 1);
+    QCOMPARE(appfixture::Game().board()[18], -1);
+    QCOMPARE(appfixture::Game().result(), 0);
     QTest::qWait(10);
     QVERIFY(!asked);
 }
@@ -322,32 +323,34 @@ void TestOpenPoints::dialogPausesSearch_data() {
 // The dialog runs inside the hook: no pump while it is open, and the turn plays on after it.
 void TestOpenPoints::dialogPausesSearch() {
     QFETCH(bool, preferences);
-    QDialog* dialog = preferences ? static_cast<QDialog*>(preferences::frmPreferences)
-                                  : static_cast<QDialog*>(about::frmAbout);
+    QDialog* dialog = preferences ? static_cast<QDialog*>(&appfixture::Preferences())
+                                  : static_cast<QDialog*>(&appfixture::About());
     bool runningInside = false;
     std::int64_t pumpsOpened = 0;
     std::int64_t pumpsBeforeClose = -1;
     appfixture::DuringSearch([&] {
-        appfixture::WhenReady([dialog] { return dialog->isVisible(); },
-                              [&] {
-                                  runningInside = thinking::Running();
-                                  pumpsOpened = thinking::PumpCount();
-                                  QTest::qWait(30);
-                                  pumpsBeforeClose = thinking::PumpCount();
-                                  if (preferences) {
-                                      preferences::frmPreferences->btnOK->click();
-                                  } else {
-                                      about::frmAbout->btnOK->click();
-                                  }
-                              });
-        (preferences ? frmMain->menuPreferences : frmMain->menuAbout)->trigger();
+        appfixture::WhenReady(
+            [dialog] { return dialog->isVisible(); },
+            [&] {
+                runningInside = appfixture::Game().isThinking();
+                pumpsOpened = appfixture::Game().eventPump().count();
+                QTest::qWait(30);
+                pumpsBeforeClose = appfixture::Game().eventPump().count();
+                if (preferences) {
+                    appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton")->click();
+                } else {
+                    appfixture::Child<QPushButton>(appfixture::About(), "okButton")->click();
+                }
+            });
+        (preferences ? appfixture::Action("actionPreferences") : appfixture::Action("actionAbout"))
+            ->trigger();
     });
     HandOverToBlack();
     QVERIFY(runningInside);
     QCOMPARE(pumpsBeforeClose, pumpsOpened);
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(intrface::SideToMove, 1);
-    QCOMPARE(CountChanged(Board, oracle::StartBoard()), 4);
+    QCOMPARE(appfixture::Game().sideToMove(), 1);
+    QCOMPARE(CountChanged(appfixture::Game().board(), oracle::StartBoard()), 4);
     QCOMPARE(preferences::BlackPlayer, kHard);
     ComparePictureWithBoard();
 }
@@ -356,12 +359,12 @@ void TestOpenPoints::dialogPausesSearch() {
 // once in every 100 ms on average (the hook aims at one pump per 10 ms; the bound leaves
 // room for a loaded machine).
 void TestOpenPoints::hookPumpsDuringLongSearch() {
-    const std::int64_t before = thinking::PumpCount();
+    const std::int64_t before = appfixture::Game().eventPump().count();
     QElapsedTimer clock;
     clock.start();
     const game::TMove move = game::ChooseMove(oracle::StartBoard(), 1, preferences::DepthOf(kHard));
     const qint64 elapsed = clock.elapsed();
-    const std::int64_t pumps = thinking::PumpCount() - before;
+    const std::int64_t pumps = appfixture::Game().eventPump().count() - before;
     QVERIFY(move.FromSq >= 9 && move.FromSq <= 12);
     QVERIFY2(pumps >= 1 && pumps >= elapsed / 100 - 1,
              qPrintable(QString("%1 pumps in %2 ms").arg(pumps).arg(elapsed)));

@@ -11,15 +11,16 @@
 #include <memory>
 #include <vector>
 
-#include "about.h"
+#include "aboutdialog.h"
 #include "appfixture.h"
-#include "application.h"
 #include "boardgeometry.h"
 #include "boardimage.h"
-#include "intrface.h"
+#include "boardview.h"
+#include "gamecontroller.h"
+#include "mainwindow.h"
 #include "preferences.h"
 #include "preferencesdialog.h"
-#include "thinking.h"
+#include "radiogroup.h"
 
 namespace robust {
 namespace {
@@ -70,8 +71,8 @@ QPoint Deliverable(QPoint p) {
     return p.isNull() ? QPoint(1, 0) : p;
 }
 
-vcl::TImage* Board() {
-    return intrface::frmMain->imgBoard;
+BoardView* Board() {
+    return &appfixture::View();
 }
 
 }  // namespace
@@ -90,13 +91,13 @@ void TMonkey::Warned(const QString& message) {
 TMonkey::~TMonkey() {
     qInstallMessageHandler(previousHandler);
     running = nullptr;
-    thinking::InstallMessageHook();
+    appfixture::Game().eventPump().install();
 }
 
 bool TMonkey::Hook() {
     if (running != nullptr && running->active_ && running->rng_() % kHookOdds == 0)
         running->Tick(TOrigin::Hook);
-    return thinking::MessageHook();
+    return appfixture::Game().eventPump().pumpIfDue();
 }
 
 QString TMonkey::Run() {
@@ -114,7 +115,7 @@ void TMonkey::RunSession() {
             .arg(mode_.white)
             .arg(mode_.black));
     appfixture::StartGame(mode_.white, mode_.black);
-    intrface::frmMain->activateWindow();
+    appfixture::Window().activateWindow();
     CheckNow();
     // Qt does not fire a timer again while its handler runs, so every level of nesting
     // has a timer of its own, running while the level below it acts.
@@ -126,25 +127,25 @@ void TMonkey::RunSession() {
                          [this] { Tick(TOrigin::Timer); });
     }
     timers_ = &timers;
-    QObject::connect(intrface::frmMain->menuNew, &QAction::triggered, &queue_,
+    QObject::connect(appfixture::Action("actionNew"), &QAction::triggered, &queue_,
                      [this] { ++newTriggers_; });
     active_ = true;
     timers.front()->start();
     if (failure_.isEmpty()) QApplication::exec();
     active_ = false;
     timers_ = nullptr;
-    QObject::disconnect(intrface::frmMain->menuNew, nullptr, &queue_, nullptr);
+    QObject::disconnect(appfixture::Action("actionNew"), nullptr, &queue_, nullptr);
     questions_ +=
         observer_.QuestionsAsked(1) + observer_.QuestionsAsked(2) + observer_.QuestionsAsked(3);
     if (!failure_.isEmpty()) return;
     if (appfixture::VisibleMessageBox() != nullptr) Fail("a question outlives the application");
-    if (preferences::frmPreferences->isVisible() || about::frmAbout->isVisible())
+    if (appfixture::Preferences().isVisible() || appfixture::About().isVisible())
         Fail("a dialog outlives the application");
-    if (thinking::Running()) Fail("a search outlives the application");
+    if (appfixture::Game().isThinking()) Fail("a search outlives the application");
 }
 
 void TMonkey::Tick(TOrigin origin) {
-    if (!active_ || !failure_.isEmpty() || vcl::Terminated()) return;
+    if (!active_ || !failure_.isEmpty() || appfixture::Game().isQuitting()) return;
     // The timer acts in a loop that has opened since the monkey's last event (a dialog, the
     // question), not where a handler merely pumps events: inside a search, events come from
     // the hook, at moments the generator picks.
@@ -191,8 +192,8 @@ void TMonkey::MainWindowEvent(TOrigin origin) {
         if (r < 25) return MoveTo(RandomPoint());
         if (r < 40) return QueueClick(RandomPoint(), RandomButton());
         if (r < 60) return NewGame();
-        if (r < 72) return OpenDialog(intrface::frmMain->menuPreferences);
-        if (r < 84) return OpenDialog(intrface::frmMain->menuAbout);
+        if (r < 72) return OpenDialog(appfixture::Action("actionPreferences"));
+        if (r < 84) return OpenDialog(appfixture::Action("actionAbout"));
         if (r < 86) return Exit();
         return LegalMoveClick();
     }
@@ -201,8 +202,8 @@ void TMonkey::MainWindowEvent(TOrigin origin) {
     if (r < 30) return Release(RandomPoint(), RandomButton());
     if (r < 36) return QueueClick(RandomPoint(), RandomButton());
     if (r == 36) return NewGame();
-    if (r == 37) return OpenDialog(intrface::frmMain->menuPreferences);
-    if (r == 38) return OpenDialog(intrface::frmMain->menuAbout);
+    if (r == 37) return OpenDialog(appfixture::Action("actionPreferences"));
+    if (r == 38) return OpenDialog(appfixture::Action("actionAbout"));
     if (r == 39 && Percent() < 20) return Exit();
     LegalMoveClick();
 }
@@ -237,17 +238,17 @@ void TMonkey::QuestionEvent() {
 
 void TMonkey::DialogEvent() {
     QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog == preferences::frmPreferences) return PreferencesEvent();
-    if (dialog == about::frmAbout) return AboutEvent();
+    if (dialog == &appfixture::Preferences()) return PreferencesEvent();
+    if (dialog == &appfixture::About()) return AboutEvent();
     Fail("an unknown modal window is open: " + dialog->windowTitle());
 }
 
 void TMonkey::PreferencesEvent() {
-    preferences::TfrmPreferences* dialog = preferences::frmPreferences;
+    PreferencesDialog* dialog = &appfixture::Preferences();
     const int r = Percent();
     ++sent_;
     if (r < 60) {
-        vcl::TRadioGroup* group = r < 30 ? dialog->rdgrpWhite : dialog->rdgrpBlack;
+        RadioGroup* group = r < 30 ? dialog->whiteGroup() : dialog->blackGroup();
         const QList<QRadioButton*> items = group->findChildren<QRadioButton*>();
         int pick = Percent();
         int level = 0;
@@ -257,10 +258,10 @@ void TMonkey::PreferencesEvent() {
         if (level < items.size()) items[level]->click();
     } else if (r < 75) {
         Log("preferences: OK");
-        dialog->btnOK->click();
+        appfixture::Child<QPushButton>(*dialog, "okButton")->click();
     } else if (r < 85) {
         Log("preferences: Cancel");
-        dialog->btnCancel->click();
+        appfixture::Child<QPushButton>(*dialog, "cancelButton")->click();
     } else if (r < 90) {
         Log("preferences: Escape");
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -279,16 +280,16 @@ void TMonkey::AboutEvent() {
     ++sent_;
     if (r < 60) {
         Log("about: OK");
-        about::frmAbout->btnOK->click();
+        appfixture::Child<QPushButton>(appfixture::About(), "okButton")->click();
     } else if (r < 75) {
         Log("about: Return");
-        QTest::keyClick(about::frmAbout, Qt::Key_Return);
+        QTest::keyClick(&appfixture::About(), Qt::Key_Return);
     } else if (r < 85) {
         Log("about: Escape");
-        QTest::keyClick(about::frmAbout, Qt::Key_Escape);
+        QTest::keyClick(&appfixture::About(), Qt::Key_Escape);
     } else {
         Log("about: close box");
-        about::frmAbout->close();
+        appfixture::About().close();
     }
     CheckNow();
 }
@@ -312,17 +313,17 @@ void TMonkey::EndSession() {
         return;
     }
     Log("events spent: Game > Exit");
-    intrface::frmMain->menuExit->trigger();
+    appfixture::Action("actionExit")->trigger();
 }
 
 void TMonkey::LegalMoveClick() {
-    if (intrface::MoveCount <= 0) {
+    if (appfixture::Game().moveCount() <= 0) {
         const QPoint at = RandomPoint();
         Press(at, Qt::LeftButton);
         if (failure_.isEmpty()) Release(at, Qt::LeftButton);
         return;
     }
-    const game::TMove& m = intrface::Moves[1 + rng_() % intrface::MoveCount];
+    const game::TMove& m = appfixture::Game().moves()[1 + rng_() % appfixture::Game().moveCount()];
     const QPoint from = appfixture::SquarePoint(m.FromSq);
     const QPoint to = appfixture::SquarePoint(m.ToSq);
     const Qt::MouseButton button = Percent() < 80 ? Qt::LeftButton : RandomButton();
@@ -376,7 +377,7 @@ void TMonkey::QueueClick(QPoint at, Qt::MouseButton button) {
 }
 
 void TMonkey::DeliverQueuedClick(QPoint at, Qt::MouseButton button) {
-    if (!active_ || !failure_.isEmpty() || vcl::Terminated() || DialogOpen()) return;
+    if (!active_ || !failure_.isEmpty() || appfixture::Game().isQuitting() || DialogOpen()) return;
     if (depth_ >= kMaxNesting) return;
     Nested([this, at, button] {
         Log("queued click delivered " + PointText(at));
@@ -394,11 +395,11 @@ void TMonkey::NewGame() {
     observer_.ExpectNewGame();
     if (Percent() < 80) {
         Log("Game > New");
-        intrface::frmMain->menuNew->trigger();
+        appfixture::Action("actionNew")->trigger();
     } else {
         Log("key F2");
         const std::int64_t triggers = newTriggers_;
-        QTest::keyClick(intrface::frmMain, Qt::Key_F2);
+        QTest::keyClick(&appfixture::Window(), Qt::Key_F2);
         if (newTriggers_ == triggers) {
             Log("(F2 reached no shortcut)");
             observer_.Restore(before);
@@ -410,8 +411,8 @@ void TMonkey::NewGame() {
 // Options > Preferences... or Help > About...: returns once the dialog has closed.
 void TMonkey::OpenDialog(QAction* item) {
     ++sent_;
-    Log(item == intrface::frmMain->menuPreferences ? "Options > Preferences..."
-                                                   : "Help > About...");
+    Log(item == appfixture::Action("actionPreferences") ? "Options > Preferences..."
+                                                        : "Help > About...");
     ++dialogsRunning_;
     item->trigger();
     --dialogsRunning_;
@@ -423,13 +424,13 @@ void TMonkey::Exit() {
     const int r = Percent();
     if (r < 50) {
         Log("Game > Exit");
-        intrface::frmMain->menuExit->trigger();
+        appfixture::Action("actionExit")->trigger();
     } else if (r < 75) {
         Log("main window: close box");
-        intrface::frmMain->close();
+        appfixture::Window().close();
     } else {
         Log("key F10");
-        QTest::keyClick(intrface::frmMain, Qt::Key_F10);
+        QTest::keyClick(&appfixture::Window(), Qt::Key_F10);
     }
     CheckNow();
 }
@@ -459,7 +460,8 @@ Qt::MouseButton TMonkey::RandomButton() {
 }
 
 void TMonkey::Log(const QString& event) {
-    const QString where = thinking::Running() ? QStringLiteral(" searching") : QString();
+    const QString where =
+        appfixture::Game().isThinking() ? QStringLiteral(" searching") : QString();
     sessionLog_.append(QString("#%1 [%2%3] %4").arg(sent_).arg(depth_).arg(where, event));
     if (qEnvironmentVariableIsSet("QUINDLE_MONKEY_TRACE")) qInfo().noquote() << sessionLog_.back();
 }
@@ -467,14 +469,15 @@ void TMonkey::Log(const QString& event) {
 // No handler of the application is on the stack: the program's own event loop called the
 // monkey, and no search runs.
 bool TMonkey::Idle() const {
-    return depth_ == 1 && QThread::currentThread()->loopLevel() == 1 && !thinking::Running();
+    return depth_ == 1 && QThread::currentThread()->loopLevel() == 1 &&
+           !appfixture::Game().isThinking();
 }
 
 void TMonkey::CheckNow() {
     if (!failure_.isEmpty()) return;
     if (qEnvironmentVariableIsSet("QUINDLE_MONKEY_TRACE"))
-        qInfo() << "check depth" << depth_ << "running" << thinking::Running() << "side"
-                << intrface::SideToMove << "cell 14" << intrface::Board[14];
+        qInfo() << "check depth" << depth_ << "running" << appfixture::Game().isThinking() << "side"
+                << appfixture::Game().sideToMove() << "cell 14" << appfixture::Game().board()[14];
     const QString failure = observer_.Check(Idle());
     if (!failure.isEmpty()) Fail(failure);
 }
@@ -489,9 +492,9 @@ void TMonkey::Fail(const QString& failure) {
                    .arg(sessions_)
                    .arg(sessionLog_.join('\n'));
     active_ = false;
-    if (preferences::frmPreferences->isVisible()) preferences::frmPreferences->reject();
-    if (about::frmAbout->isVisible()) about::frmAbout->reject();
-    vcl::Terminate();
+    if (appfixture::Preferences().isVisible()) appfixture::Preferences().reject();
+    if (appfixture::About().isVisible()) appfixture::About().reject();
+    appfixture::Game().quit();
     QCoreApplication::exit(1);
 }
 

@@ -4,13 +4,13 @@
 #include <QMessageBox>
 
 #include "appfixture.h"
-#include "application.h"
 #include "boardimage.h"
-#include "intrface.h"
+#include "boardview.h"
+#include "gamecontroller.h"
+#include "mainwindow.h"
 #include "notation.h"
 #include "preferences.h"
 #include "rules.h"
-#include "thinking.h"
 
 namespace robust {
 namespace {
@@ -43,7 +43,7 @@ QString QuestionText(std::int32_t result) {
 }
 
 TPosition Now() {
-    TPosition p{intrface::Board, intrface::SideToMove};
+    TPosition p{appfixture::Game().board(), appfixture::Game().sideToMove()};
     p.board[0] = 0;
     return p;
 }
@@ -57,7 +57,7 @@ bool DialogOpen() {
 void TObserver::ExpectNewGame() {
     newGameExpected_ = true;
     openingAllowed_ = openingAllowed_ || preferences::WhitePlayer > preferences::kHuman;
-    pendingBehindSearch_ = pendingBehindSearch_ || thinking::Running();
+    pendingBehindSearch_ = pendingBehindSearch_ || appfixture::Game().isThinking();
 }
 
 QString TObserver::Check(bool idle) {
@@ -65,11 +65,11 @@ QString TObserver::Check(bool idle) {
     const std::string violation = oracle::Violation(now.board);
     if (!violation.empty()) return QString::fromStdString(violation) + ": " + Describe(now);
     if (now.side != 1 && now.side != -1) return "SideToMove is " + QString::number(now.side);
-    if (intrface::GameResult < game::kNoResult || intrface::GameResult > game::kDraw)
-        return "GameResult is " + QString::number(intrface::GameResult);
+    if (appfixture::Game().result() < game::kNoResult || appfixture::Game().result() > game::kDraw)
+        return "GameResult is " + QString::number(appfixture::Game().result());
     QString failure = CheckPosition(now);
     if (failure.isEmpty()) failure = CheckQuestion(now);
-    const bool settled = !thinking::Running() && !vcl::Terminated();
+    const bool settled = !appfixture::Game().isThinking() && !appfixture::Game().isQuitting();
     if (failure.isEmpty() && idle && settled && VisibleMessageBoxes() == 0 && !DialogOpen())
         failure = CheckIdle(now);
     if (failure.isEmpty() && settled) failure = CheckPicture();
@@ -84,12 +84,12 @@ QString TObserver::CheckPosition(const TPosition& now) {
     const bool fresh = expected && IsFreshGame(now, openingAllowed_);
     // Once a search has unwound, a new game asked for during it must be on the board as
     // set up, with nothing of the old game's turn played on it.
-    const bool unwound = !thinking::Running() && !vcl::Terminated();
+    const bool unwound = !appfixture::Game().isThinking() && !appfixture::Game().isQuitting();
     if (pendingBehindSearch_ && unwound && !fresh)
         return "the new game asked for during a search is not a fresh game: " + Describe(now);
     // A request takes effect when its fresh game shows, which a position that already
     // looked fresh does not prove (Yes sets up the game only once the question has closed).
-    if (fresh && !thinking::Running() && (now != last_ || pendingBehindSearch_)) {
+    if (fresh && !appfixture::Game().isThinking() && (now != last_ || pendingBehindSearch_)) {
         if (answeredQuestion_.isNull()) newGameAfterQuestion_ = false;
         newGameExpected_ = false;
         openingAllowed_ = openingAllowed_ && newGameAfterQuestion_;
@@ -116,7 +116,7 @@ QString TObserver::CheckQuestion(const TPosition& now) {
     if (!firstSight) return {};
     if (askedThisGame_) return "the question is asked a second time for one game";
     askedThisGame_ = true;
-    const std::int32_t result = intrface::GameResult;
+    const std::int32_t result = appfixture::Game().result();
     if (result < 1 || result > 3) return "a question with GameResult " + QString::number(result);
     ++asked_[result];
     if (appfixture::CountMoves(now.board, now.side) != 0)
@@ -128,16 +128,16 @@ QString TObserver::CheckQuestion(const TPosition& now) {
 }
 
 QString TObserver::CheckIdle(const TPosition& now) {
-    if (intrface::GameResult != game::kNoResult)
-        return "a game in play has GameResult " + QString::number(intrface::GameResult);
-    if (!intrface::frmMain->imgBoard->isEnabled()) return "the board stays disabled";
+    if (appfixture::Game().result() != game::kNoResult)
+        return "a game in play has GameResult " + QString::number(appfixture::Game().result());
+    if (!appfixture::View().isEnabled()) return "the board stays disabled";
     game::TMoveList moves;
     std::int32_t count = 0;
     game::FindMoves(now.side, now.board, moves, count);
     if (count == 0) return "a finished game without its question: " + Describe(now);
-    bool same = count == intrface::MoveCount;
+    bool same = count == appfixture::Game().moveCount();
     for (std::int32_t i = 1; same && i <= count; ++i)
-        same = moves[i] == intrface::Moves[i];
+        same = moves[i] == appfixture::Game().moves()[i];
     if (!same) return "Moves is not the list of the position: " + Describe(now);
     return {};
 }
@@ -149,27 +149,27 @@ QString TObserver::CheckPicture() const {
 
 // Highlights stand only while the mouse is down, on targets of current moves.
 QString TObserver::CheckHighlights() const {
-    const std::uint64_t shown = boardimage::ReadHighlights(intrface::frmMain->imgBoard->Picture());
+    const std::uint64_t shown = boardimage::ReadHighlights(appfixture::View().picture());
     if (shown == 0) return {};
-    if (!intrface::MouseIsDown) return "highlights stay after the release";
+    if (!appfixture::Game().isButtonDown()) return "highlights stay after the release";
     // Presses without a release in between each add their own.
     std::uint64_t targets = 0;
-    for (std::int32_t i = 1; i <= intrface::MoveCount; ++i)
-        targets |= std::uint64_t{1} << intrface::Moves[i].ToSq;
+    for (std::int32_t i = 1; i <= appfixture::Game().moveCount(); ++i)
+        targets |= std::uint64_t{1} << appfixture::Game().moves()[i].ToSq;
     if ((shown & ~targets) != 0) return "a highlight on a square that is no target";
     return {};
 }
 
 QString TObserver::CheckCursor(std::int32_t square) const {
-    if (thinking::Running() || !intrface::frmMain->imgBoard->isEnabled()) return {};
+    if (appfixture::Game().isThinking() || !appfixture::View().isEnabled()) return {};
     bool starts = false;
-    for (std::int32_t i = 1; i <= intrface::MoveCount; ++i)
-        starts = starts || intrface::Moves[i].FromSq == square;
+    for (std::int32_t i = 1; i <= appfixture::Game().moveCount(); ++i)
+        starts = starts || appfixture::Game().moves()[i].FromSq == square;
     const Qt::CursorShape expected = starts ? Qt::PointingHandCursor : Qt::ArrowCursor;
-    if (intrface::frmMain->cursor().shape() != expected)
+    if (appfixture::Window().cursor().shape() != expected)
         return QString("the cursor over square %1 has the shape %2, not %3")
             .arg(square)
-            .arg(intrface::frmMain->cursor().shape())
+            .arg(appfixture::Window().cursor().shape())
             .arg(expected);
     return {};
 }

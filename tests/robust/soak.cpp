@@ -7,9 +7,10 @@
 #include <fstream>
 
 #include "appfixture.h"
-#include "intrface.h"
+#include "boardview.h"
+#include "gamecontroller.h"
+#include "mainwindow.h"
 #include "observer.h"
-#include "thinking.h"
 
 namespace robust {
 namespace {
@@ -39,19 +40,19 @@ void Look(bool idle) {
 
 // Between two plies of a turn the board has changed by one move: look at it.
 bool Hook() {
-    if (state != nullptr && intrface::Board != state->lastBoard) {
-        state->lastBoard = intrface::Board;
+    if (state != nullptr && appfixture::Game().board() != state->lastBoard) {
+        state->lastBoard = appfixture::Game().board();
         ++state->report->plies;
         Look(false);
     }
-    return thinking::MessageHook();
+    return appfixture::Game().eventPump().pumpIfDue();
 }
 
 void AnswerQuestion() {
     QMessageBox* box = appfixture::VisibleMessageBox();
     if (box == nullptr || state->gameEnded) return;
     Look(false);
-    const std::int32_t result = intrface::GameResult;
+    const std::int32_t result = appfixture::Game().result();
     if (result >= 1 && result <= 3) ++state->report->results[result];
     state->gameEnded = true;
     state->observer.ExpectNewGameAfterQuestion(box);
@@ -60,10 +61,10 @@ void AnswerQuestion() {
 
 void PlayTurn() {
     state->observer.ReleaseSent();
-    state->lastBoard = intrface::Board;
+    state->lastBoard = appfixture::Game().board();
     appfixture::Press(kMargin);
     appfixture::Release(kMargin);
-    if (intrface::Board != state->lastBoard) ++state->report->plies;
+    if (appfixture::Game().board() != state->lastBoard) ++state->report->plies;
     ++state->report->turns;
     Look(true);
 }
@@ -77,7 +78,7 @@ void PlayGame(std::int64_t turnLimit) {
     if (state->gameEnded) return;
     ++state->report->results[0];
     state->observer.ExpectNewGame();
-    intrface::frmMain->menuNew->trigger();
+    appfixture::Action("actionNew")->trigger();
     Look(true);
 }
 
@@ -112,7 +113,7 @@ TSoakReport Soak(std::int32_t level, std::int64_t games, std::int64_t turnLimit)
     report.residentKiB.push_back(ResidentKiB());
 
     answerer.stop();
-    thinking::InstallMessageHook();
+    appfixture::Game().eventPump().install();
     state = nullptr;
     return report;
 }

@@ -15,7 +15,7 @@ constexpr std::int64_t kEventsPerMode = 10000;
 class TestMonkey : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { appfixture::CreateFormsOnce(); }
+    void initTestCase() { appfixture::Window(); }
 
     void randomInput_data() {
         QTest::addColumn<int>("white");

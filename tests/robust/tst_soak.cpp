@@ -25,7 +25,7 @@ constexpr bool kMemoryIsMeasurable =
 class TestSoak : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { appfixture::CreateFormsOnce(); }
+    void initTestCase() { appfixture::Window(); }
 
     void wholeGames_data() {
         QTest::addColumn<int>("level");

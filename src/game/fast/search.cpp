@@ -2,6 +2,8 @@
 // three words of position instead of a board.
 #include "search.h"
 
+#include <utility>
+
 #include "evaluate.h"
 #include "leafcache.h"
 
@@ -138,7 +140,7 @@ QUINDLE_SEARCH_INLINE double LookAheadOneMore(const Position& p, std::int32_t si
 }  // namespace
 
 void SetMessageHook(TMessageHook hook, std::int32_t interval) {
-    messageHook = hook;
+    messageHook = std::move(hook);
     hookInterval = interval > 1 ? interval : 1;
     choicesToHook = hookInterval;
 }

@@ -5,13 +5,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace vcl {
-
 namespace {
 
 // +1 for Down and Right, -1 for Up and Left, 0 for any other key. Shift, Ctrl and Alt make
 // it another key; the keypad's arrows count as arrows.
-int ArrowStep(const QKeyEvent& key) {
+int arrowStep(const QKeyEvent& key) {
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return 0;
     switch (key.key()) {
         case Qt::Key_Down:
@@ -25,27 +23,27 @@ int ArrowStep(const QKeyEvent& key) {
     }
 }
 
-// Whether the group's window has its focus, shown or not, on one of the group's items.
-bool HoldsFocus(const QWidget* group) {
+// Whether the group's window has its focus, shown or not, on one of the group's buttons.
+bool holdsFocus(const QWidget* group) {
     const QWidget* focus = group->window()->focusWidget();
     return focus != nullptr && focus != group && group->isAncestorOf(focus);
 }
 
 }  // namespace
 
-TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {
+RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) {
     buttons_.setExclusive(true);
-    // A tab stop, so that the window's tab order places the group with its items; the focus
-    // proxy, the selected item, takes the focus in its stead.
+    // A tab stop, so that the window's tab order places the group with its buttons; the focus
+    // proxy, the checked button, takes the focus in its stead.
     setFocusPolicy(Qt::TabFocus);
     new QVBoxLayout(this);
     connect(&buttons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) index_ = id;
-        UpdateTabStops();
+        updateTabStops();
     });
 }
 
-void TRadioGroup::SetItems(const QStringList& items) {
+void RadioGroup::setItems(const QStringList& items) {
     setFocusProxy(nullptr);
     for (QAbstractButton* button : buttons_.buttons()) {
         buttons_.removeButton(button);
@@ -58,14 +56,18 @@ void TRadioGroup::SetItems(const QStringList& items) {
         buttons_.addButton(button, i);
         layout()->addWidget(button);
     }
-    SetItemIndex(index_);
+    setCurrentIndex(index_);
 }
 
-int TRadioGroup::ItemIndex() const {
+int RadioGroup::currentIndex() const {
     return buttons_.checkedId();
 }
 
-void TRadioGroup::SetItemIndex(int index) {
+QAbstractButton* RadioGroup::button(int index) const {
+    return buttons_.button(index);
+}
+
+void RadioGroup::setCurrentIndex(int index) {
     index_ = index;
     QAbstractButton* button = buttons_.button(index);
     if (button != nullptr) {
@@ -76,44 +78,42 @@ void TRadioGroup::SetItemIndex(int index) {
         checked->setChecked(false);
         buttons_.setExclusive(true);
     }
-    UpdateTabStops();
+    updateTabStops();
 }
 
-// The selected item (the first while none is) is the group's one tab stop and its focus
-// proxy, which also makes the window's tab order take the items along with the group. Focus
-// inside the group follows the selection, so that a hidden window shows again with the focus
-// on the selected item.
-void TRadioGroup::UpdateTabStops() {
+// The checked button (the first while none is) is the group's one tab stop and its focus
+// proxy, which also makes the window's tab order take the buttons along with the group. Focus
+// inside the group follows the check, so that a hidden window shows again with the focus on
+// the checked button.
+void RadioGroup::updateTabStops() {
     const QList<QAbstractButton*> all = buttons_.buttons();
     QAbstractButton* stop = buttons_.checkedButton();
     if (stop == nullptr) stop = all.value(0);
     for (QAbstractButton* button : all)
         button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
     if (stop == nullptr) return;
-    const bool moveFocus = HoldsFocus(this) && window()->focusWidget() != stop;
+    const bool moveFocus = holdsFocus(this) && window()->focusWidget() != stop;
     setFocusProxy(stop);
     if (moveFocus) stop->setFocus(Qt::OtherFocusReason);
 }
 
-bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
     auto* button = qobject_cast<QAbstractButton*>(watched);
     if (button != nullptr && event->type() == QEvent::KeyPress) {
-        const int step = ArrowStep(*static_cast<QKeyEvent*>(event));
+        const int step = arrowStep(*static_cast<QKeyEvent*>(event));
         if (step != 0) {
-            SelectBy(button, step);
+            checkBy(button, step);
             return true;
         }
     }
     return QGroupBox::eventFilter(watched, event);
 }
 
-// Focuses and clicks the item `step` places after `from`, counting round the ends.
-void TRadioGroup::SelectBy(QAbstractButton* from, int step) {
+// Focuses and clicks the button `step` places after `from`, counting round the ends.
+void RadioGroup::checkBy(QAbstractButton* from, int step) {
     const int count = static_cast<int>(buttons_.buttons().size());
     const int next = ((buttons_.id(from) + step) % count + count) % count;
     QAbstractButton* target = buttons_.button(next);
     target->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     target->click();
 }
-
-}  // namespace vcl

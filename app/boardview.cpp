@@ -1,0 +1,97 @@
+#include "boardview.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "boardcolours.h"
+#include "boardgeometry.h"
+#include "boardpainter.h"
+#include "pixelcanvas.h"
+
+BoardView::BoardView(QWidget* parent) : QWidget(parent) {
+    // Movements arrive with or without a button held.
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoardView::showPosition(const game::TBoard& board) {
+    position_ = board;
+    targets_.clear();
+    if (picture_.isNull()) makePicture();
+    PixelCanvas canvas(picture_, scale_);
+    boardpainter::drawBoard(canvas, size(), position_);
+    update();
+}
+
+void BoardView::showTarget(std::int32_t square) {
+    targets_.append(square);
+    if (picture_.isNull()) makePicture();
+    PixelCanvas canvas(picture_, scale_);
+    boardpainter::drawTarget(canvas, width(), square);
+    update();
+}
+
+// A white image of the widget's size in device pixels.
+void BoardView::makePicture() {
+    scale_ = devicePixelRatioF();
+    const PixelCanvas canvas(picture_, scale_);
+    picture_ = QImage(canvas.toDevice(width()), canvas.toDevice(height()), QImage::Format_RGB32);
+    picture_.fill(boardcolours::kWhite);
+}
+
+void BoardView::drawPicture() {
+    PixelCanvas canvas(picture_, scale_);
+    boardpainter::drawBoard(canvas, size(), position_);
+    for (const std::int32_t square : targets_)
+        boardpainter::drawTarget(canvas, width(), square);
+}
+
+void BoardView::followDeviceRatio() {
+    if (picture_.isNull() || devicePixelRatioF() == scale_) return;
+    makePicture();
+    drawPicture();
+    update();
+}
+
+// The window has gone to another screen: its device pixel ratio may have changed.
+bool BoardView::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        QTimer::singleShot(0, this, &BoardView::followDeviceRatio);
+    }
+    return QWidget::event(event);
+}
+
+void BoardView::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    if (picture_.isNull()) {
+        painter.fillRect(rect(), palette().window());
+        return;
+    }
+    // A ratio that changed without a change of screen is followed once this paint is over.
+    if (devicePixelRatioF() != scale_) {
+        QTimer::singleShot(0, this, &BoardView::followDeviceRatio);
+    }
+    // The picture is centred in the widget, whose size it normally has; its device pixels go
+    // one to one onto the screen's.
+    const QSizeF size(picture_.width() / scale_, picture_.height() / scale_);
+    const QPointF origin((width() - size.width()) / 2, (height() - size.height()) / 2);
+    painter.drawImage(QRectF(origin, size), picture_);
+}
+
+std::int32_t BoardView::squareAt(const QMouseEvent& event) const {
+    const QPoint p = event.position().toPoint();
+    return boardgeometry::PointToSquare(width(), p.x(), p.y());
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    emit pressed(squareAt(*event));
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+    emit moved(squareAt(*event));
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event) {
+    emit released(squareAt(*event));
+}

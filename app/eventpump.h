@@ -1,0 +1,38 @@
+// Keeps the windows alive while the engine searches. Installed as the engine's message hook,
+// it reads the clock at every kClockStride-th choice and processes the pending events when
+// kPumpInterval has passed since the last time; it tells the search to stop when its owner
+// says so.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+class EventPump {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::int32_t kClockStride = 64;
+    static constexpr Clock::duration kPumpInterval = std::chrono::milliseconds(10);
+
+    // `stopRequested` says whether the running search is to stop.
+    explicit EventPump(std::function<bool()> stopRequested);
+    // Removes the hook.
+    ~EventPump();
+    EventPump(const EventPump&) = delete;
+    EventPump& operator=(const EventPump&) = delete;
+
+    // Installs pumpIfDue() as the engine's hook.
+    void install();
+    // The hook: pumps if the interval has passed; returns false when the search is to stop.
+    bool pumpIfDue();
+    // How many times pumpIfDue() has processed events.
+    [[nodiscard]] std::int64_t count() const { return count_; }
+
+    // Processes every pending event, paints included.
+    static void processPendingEvents();
+
+private:
+    std::function<bool()> stopRequested_;
+    Clock::time_point lastPump_{};
+    std::int64_t count_ = 0;
+};

@@ -1,0 +1,190 @@
+#include "gamecontroller.h"
+
+#include <QCoreApplication>
+#include <utility>
+
+#include "boardview.h"
+#include "preferences.h"
+#include "yesnobox.h"
+
+namespace {
+
+bool playedByComputer(std::int32_t side) {
+    return preferences::LevelOf(side) > preferences::kHuman;
+}
+
+QString gameOverText(std::int32_t result) {
+    switch (result) {
+        case game::kWhiteWins:
+            return QStringLiteral("White wins. Play again?");
+        case game::kBlackWins:
+            return QStringLiteral("Black wins. Play again?");
+        default:
+            return QStringLiteral("Draw. Play again?");
+    }
+}
+
+}  // namespace
+
+// Marks a computer's turn or a game's set-up as running for its lifetime: the board's input
+// is ignored meanwhile, and Game > New waits for it to unwind.
+class GameController::ThinkingScope {
+public:
+    explicit ThinkingScope(GameController& game) : game_(game) { ++game_.thinking_; }
+    ~ThinkingScope() { --game_.thinking_; }
+    ThinkingScope(const ThinkingScope&) = delete;
+    ThinkingScope& operator=(const ThinkingScope&) = delete;
+
+private:
+    GameController& game_;
+};
+
+GameController::GameController(BoardView& view, QObject* parent)
+    : QObject(parent), view_(view), pump_([this] { return stopRequested(); }) {
+    pump_.install();
+    startGame();
+}
+
+void GameController::startGame() {
+    result_ = game::kNoResult;
+    setUpGame();
+    redraw();
+}
+
+// NewGame, again if Game > New came during its opening-move search, then the moves of the
+// new position so that a press before any pointer movement sees them.
+void GameController::setUpGame() {
+    do {
+        const ThinkingScope scope(*this);
+        game::NewGame(board_, sideToMove_);
+    } while (std::exchange(newGameRequested_, false) && !quitting_);
+    game::FindMoves(sideToMove_, board_, moves_, moveCount_);
+}
+
+void GameController::newGame() {
+    if (isThinking()) {
+        // The running search stops; its owner sets up the new game once it has unwound.
+        newGameRequested_ = true;
+        return;
+    }
+    setUpGame();
+    redraw();
+}
+
+void GameController::redraw() {
+    view_.showPosition(board_);
+}
+
+void GameController::quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                              Qt::QueuedConnection);
+    emit quitRequested();
+}
+
+void GameController::setPosition(const game::TBoard& board, std::int32_t side) {
+    board_ = board;
+    sideToMove_ = side;
+    result_ = game::kNoResult;
+    game::FindMoves(sideToMove_, board_, moves_, moveCount_);
+    redraw();
+}
+
+void GameController::clearInput() {
+    buttonDown_ = false;
+    newGameRequested_ = false;
+}
+
+void GameController::cancelQuit() {
+    quitting_ = false;
+}
+
+bool GameController::moveStartsAt(std::int32_t square) const {
+    for (std::int32_t i = 1; i <= moveCount_; ++i) {
+        if (moves_[i].FromSq == square) return true;
+    }
+    return false;
+}
+
+// Input that reaches the board while a turn or a search is under way is ignored.
+void GameController::press(std::int32_t square) {
+    if (isThinking()) return;
+    buttonDown_ = true;
+    selected_.FromSq = game::kNoSquare;
+    for (std::int32_t i = 1; i <= moveCount_; ++i) {
+        if (moves_[i].FromSq == square) {
+            view_.showTarget(moves_[i].ToSq);
+            selected_.FromSq = square;
+        }
+    }
+}
+
+void GameController::hover(std::int32_t square) {
+    if (isThinking()) return;
+    game::FindMoves(sideToMove_, board_, moves_, moveCount_);
+    emit hoverChanged(moveStartsAt(square));
+}
+
+void GameController::release(std::int32_t square) {
+    if (isThinking() || !buttonDown_) return;
+    for (std::int32_t i = 1; i <= moveCount_; ++i) {
+        if (moves_[i].FromSq == selected_.FromSq && moves_[i].ToSq == square) {
+            selected_.ToSq = square;
+            selected_.Kind = moves_[i].Kind;
+            game::MakeMove(selected_, board_, sideToMove_);
+            game::ClearMoves(moves_);
+            break;
+        }
+    }
+    buttonDown_ = false;
+    refreshAfterMove();
+    if (playedByComputer(sideToMove_) && result_ == game::kNoResult) computerTurn();
+    if (result_ > game::kNoResult && !quitting_) askPlayAgain();
+}
+
+// After a move (or a release that made none): the board redrawn, the moves of the side now
+// to move listed, and the result asked for.
+void GameController::refreshAfterMove() {
+    redraw();
+    game::FindMoves(sideToMove_, board_, moves_, moveCount_);
+    game::CheckGameOver(board_, moveCount_, result_);
+}
+
+// Plays the side to move's moves until the move passes to the other side. Game > New during
+// the turn stops it without applying anything and sets up the new game once the search has
+// unwound; a quit stops it and leaves the rest to the event loop.
+void GameController::computerTurn() {
+    {
+        const ThinkingScope scope(*this);
+        // The window paints the person's move before the search starts. Input queued by now
+        // reaches the handlers here, before the board is disabled; they ignore it while the
+        // turn is running.
+        EventPump::processPendingEvents();
+        view_.setEnabled(false);
+        const std::int32_t side = sideToMove_;
+        while (sideToMove_ == side && !stopRequested()) {
+            const game::TMove move = game::ChooseMove(
+                board_, sideToMove_, preferences::DepthOf(preferences::LevelOf(side)));
+            if (stopRequested()) break;
+            game::MakeMove(move, board_, sideToMove_);
+        }
+    }
+    if (quitting_) return;
+    if (std::exchange(newGameRequested_, false)) setUpGame();
+    refreshAfterMove();
+    view_.setEnabled(true);
+}
+
+void GameController::askPlayAgain() {
+    view_.setEnabled(false);
+    YesNoBox box(QStringLiteral("Game over"), gameOverText(result_));
+    box.setDefaultButton(QMessageBox::No);
+    connect(this, &GameController::quitRequested, &box, &YesNoBox::abandon);
+    if (box.ask()) {
+        view_.setEnabled(true);
+        startGame();
+    } else {
+        quit();
+    }
+}

@@ -1,0 +1,84 @@
+// The game in play: the board, the side to move, its moves, the press under way and the
+// result, and the turn cycle around them. A person's press and release on the board view play
+// a move; when the side then to move is the computer's, its turn follows at once, the event
+// loop kept running by the engine's hook; a finished game asks whether to play again.
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+
+#include "eventpump.h"
+#include "game.h"
+
+class BoardView;
+
+class GameController : public QObject {
+    Q_OBJECT
+public:
+    // Draws on `view` and sets up the first game. The engine's hook is this controller's
+    // event pump while it lives.
+    explicit GameController(BoardView& view, QObject* parent = nullptr);
+
+    [[nodiscard]] const game::TBoard& board() const { return board_; }
+    [[nodiscard]] std::int32_t sideToMove() const { return sideToMove_; }
+    [[nodiscard]] const game::TMoveList& moves() const { return moves_; }
+    [[nodiscard]] std::int32_t moveCount() const { return moveCount_; }
+    [[nodiscard]] const game::TMove& selection() const { return selected_; }
+    [[nodiscard]] std::int32_t result() const { return result_; }
+    [[nodiscard]] bool isButtonDown() const { return buttonDown_; }
+    // A computer's turn or the set-up of a game is running (possibly paused in a dialog).
+    [[nodiscard]] bool isThinking() const { return thinking_ > 0; }
+    [[nodiscard]] bool isQuitting() const { return quitting_; }
+    [[nodiscard]] EventPump& eventPump() { return pump_; }
+
+    // For a host that sets the game up itself (the tests): `board` with `side` to move, the
+    // game in progress, drawn, with its moves listed.
+    void setPosition(const game::TBoard& board, std::int32_t side);
+    // Forgets a press under way and a pending Game > New.
+    void clearInput();
+    // Takes back a quit, for a host that goes on with the same windows (the tests).
+    void cancelQuit();
+
+public slots:
+    // A new game with the result cleared: the first one, and one after the question's Yes.
+    void startGame();
+    // Game > New: a new game, drawn; during a search, once the search has unwound.
+    void newGame();
+    // The board drawn again as it stands.
+    void redraw();
+    // The application is to end once the running handler has returned to the event loop; a
+    // running search stops and a question waiting for its answer gets No.
+    void quit();
+
+    void press(std::int32_t square);
+    void hover(std::int32_t square);
+    void release(std::int32_t square);
+
+signals:
+    // The pointer is over the first square of one of the current moves, or not.
+    void hoverChanged(bool overMove);
+    void quitRequested();
+
+private:
+    class ThinkingScope;
+
+    void setUpGame();
+    void refreshAfterMove();
+    void computerTurn();
+    void askPlayAgain();
+    [[nodiscard]] bool stopRequested() const { return newGameRequested_ || quitting_; }
+    [[nodiscard]] bool moveStartsAt(std::int32_t square) const;
+
+    BoardView& view_;
+    EventPump pump_;
+    game::TBoard board_{};
+    std::int32_t sideToMove_ = 0;
+    game::TMoveList moves_{};
+    std::int32_t moveCount_ = 0;
+    game::TMove selected_{};
+    std::int32_t result_ = game::kNoResult;
+    bool buttonDown_ = false;
+    int thinking_ = 0;
+    bool newGameRequested_ = false;
+    bool quitting_ = false;
+};

@@ -1,0 +1,86 @@
+#include "mainwindow.h"
+
+#include <QCloseEvent>
+#include <QWindow>
+
+#include "aboutdialog.h"
+#include "boardview.h"
+#include "gamecontroller.h"
+#include "preferencesdialog.h"
+#include "ui_mainwindow.h"
+#include "windowframes.h"
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()) {
+    ui_->setupUi(this);
+    windowframes::setFixedFrame(this, windowframes::TitleButtons::CloseAndMinimise);
+    // The window's cursor shows where a move starts; the menu bar keeps the arrow.
+    ui_->menuBar->setCursor(Qt::ArrowCursor);
+
+    game_ = std::make_unique<GameController>(*ui_->boardView);
+    connect(ui_->boardView, &BoardView::pressed, game_.get(), &GameController::press);
+    connect(ui_->boardView, &BoardView::moved, game_.get(), &GameController::hover);
+    connect(ui_->boardView, &BoardView::released, game_.get(), &GameController::release);
+    connect(game_.get(), &GameController::hoverChanged, this, &MainWindow::showHover);
+    connect(ui_->actionNew, &QAction::triggered, game_.get(), &GameController::newGame);
+    connect(ui_->actionExit, &QAction::triggered, game_.get(), &GameController::quit);
+    connect(ui_->actionPreferences, &QAction::triggered, this, &MainWindow::showPreferences);
+    connect(ui_->actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
+
+    preferences_ = std::make_unique<PreferencesDialog>();
+    about_ = std::make_unique<AboutDialog>();
+}
+
+MainWindow::~MainWindow() = default;
+
+BoardView* MainWindow::boardView() const {
+    return ui_->boardView;
+}
+
+void MainWindow::showPreferences() {
+    showDialog(preferences_.get());
+}
+
+void MainWindow::showAbout() {
+    showDialog(about_.get());
+}
+
+// The dialogs are windows of their own, without a parent widget, transient for this window so
+// that a window manager, or a compositor that places windows itself, keeps them over it. Once
+// a dialog has closed, by whatever way, this window has the keyboard again, with or without a
+// window manager (without one, X would leave the focus on the root window).
+void MainWindow::showDialog(QDialog* dialog) {
+    winId();
+    dialog->winId();
+    dialog->windowHandle()->setTransientParent(windowHandle());
+    windowframes::centreOver(dialog, this);
+    dialog->exec();
+    if (isVisible() && !isMinimized()) activateWindow();
+}
+
+void MainWindow::showHover(bool overMove) {
+    setCursor(overMove ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+// The board is drawn again when the window first takes the focus.
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        game_->redraw();
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!shown_ && !event->spontaneous()) {
+        shown_ = true;
+        windowframes::centreOnScreen(this);
+    }
+    QMainWindow::showEvent(event);
+}
+
+// Closing the main window ends the application, after a running turn has unwound.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    game_->quit();
+    event->accept();
+}

@@ -1,0 +1,50 @@
+// The main window: the board view under the menu bar, at a fixed size. It owns the game in
+// play and the two dialogs, and connects the menu and the board to the game.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+class AboutDialog;
+class BoardView;
+class GameController;
+class PreferencesDialog;
+class QDialog;
+
+namespace Ui {
+class MainWindow;
+}
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Sets up the first game and draws it, then makes the Preferences dialog, which sets the
+    // players' default levels, and the About dialog.
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    [[nodiscard]] GameController& game() const { return *game_; }
+    [[nodiscard]] BoardView* boardView() const;
+    [[nodiscard]] PreferencesDialog& preferencesDialog() const { return *preferences_; }
+    [[nodiscard]] AboutDialog& aboutDialog() const { return *about_; }
+
+public slots:
+    void showPreferences();
+    void showAbout();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showDialog(QDialog* dialog);
+    void showHover(bool overMove);
+
+    std::unique_ptr<Ui::MainWindow> ui_;
+    std::unique_ptr<GameController> game_;
+    std::unique_ptr<PreferencesDialog> preferences_;
+    std::unique_ptr<AboutDialog> about_;
+    bool activated_ = false;
+    bool shown_ = false;
+};

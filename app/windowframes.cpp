@@ -1,0 +1,65 @@
+#include "windowframes.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QWidget>
+
+namespace windowframes {
+
+namespace {
+
+QMargins frameMargins(const QWidget* window) {
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+}  // namespace
+
+void setFixedFrame(QWidget* window, TitleButtons buttons) {
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (buttons == TitleButtons::CloseAndMinimise) {
+        flags |= Qt::Window | Qt::WindowMinimizeButtonHint;
+    } else {
+        flags |= Qt::Dialog;
+    }
+    window->setWindowFlags(flags);
+    if (QLayout* layout = window->layout()) {
+        // A window laid out around its widgets (a main window's menu bar and client area).
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->activate();
+    } else {
+        window->setFixedSize(window->size());
+    }
+}
+
+void centreOnScreen(QWidget* window) {
+    const QScreen* screen =
+        window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect desktop = screen->availableGeometry();
+    const QRect outer = window->frameGeometry();
+    window->move(desktop.left() + (desktop.width() - outer.width()) / 2,
+                 desktop.top() + (desktop.height() - outer.height()) / 2);
+}
+
+void centreOver(QWidget* dialog, const QWidget* owner) {
+    dialog->winId();
+    const QRect m = owner->frameGeometry();
+    // A window manager frames a dialog only when it shows, and what Qt knows of the frame of
+    // a dialog shown before may be out of date; the owner's frame stands in for the dialog's.
+    const QMargins frame = frameMargins(owner);
+    const QRect client = dialog->geometry();
+    const QRect d = client.marginsAdded(frame);
+    // The client area is placed (not the frame), which a window manager honours as asked
+    // whether or not the dialog is framed yet.
+    const int left = (m.width() - d.width()) / 2 + m.left() + frame.left();
+    dialog->setGeometry(QRect(QPoint(left, client.top()), client.size()));
+    const int top = (m.height() - d.height()) / 2 + m.top() + frame.top();
+    dialog->setGeometry(QRect(QPoint(left, top), client.size()));
+}
+
+}  // namespace windowframes

@@ -1,0 +1,23 @@
+// The frames of the game's fixed-size windows: their title-bar buttons, and where they go,
+// the main window in the middle of its screen and a dialog in the middle of the main window,
+// each measured by its outer bounds (frame and title bar included).
+#pragma once
+
+class QWidget;
+
+namespace windowframes {
+
+enum class TitleButtons { CloseAndMinimise, CloseOnly };
+
+// A frame of a fixed size around the window's client area as it is laid out now, with the
+// title bar's buttons given.
+void setFixedFrame(QWidget* window, TitleButtons buttons);
+
+// Places the window's outer bounds in the middle of its screen's available area.
+void centreOnScreen(QWidget* window);
+
+// Places the dialog's outer bounds in the middle of the owner's: first across, then down,
+// each a move of its own; not clamped to the screen.
+void centreOver(QWidget* dialog, const QWidget* owner);
+
+}  // namespace windowframes
