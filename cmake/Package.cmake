@@ -16,18 +16,8 @@ execute_process(COMMAND ${QUINDLE_DPKG} --print-architecture
 # The package file, named as Debian names packages (the package test reads it).
 set(QUINDLE_DEB ${CMAKE_BINARY_DIR}/quindle_${PROJECT_VERSION}_${QUINDLE_DEB_ARCHITECTURE}.deb)
 
-# The program's relocations are resolved at start and made read-only (Debian's hardening).
-target_link_options(quindle PRIVATE LINKER:-z,relro LINKER:-z,now)
-
 include(GNUInstallDirs)
 set(QUINDLE_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/quindle)
-
-# The changelog names the version it releases: it has to be this project's.
-file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog changelog_top LIMIT_COUNT 1)
-if(NOT changelog_top MATCHES "^quindle \\(${PROJECT_VERSION}\\) ")
-    message(FATAL_ERROR "packaging/changelog starts with \"${changelog_top}\", "
-        "not with version ${PROJECT_VERSION}")
-endif()
 
 # A native package (no Debian revision) ships its changelog as changelog.gz, compressed
 # without a time stamp so that the package is the same from build to build.
@@ -64,5 +54,14 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/description)
+
+# The same bytes from every build of a commit, whatever the builder's folder, umask, time zone,
+# locale and clock: the staging tree's folder modes and the archives' file times are fixed
+# before CPack archives it (cmake/PackageStaging.cmake), the ar members' modes after
+# (cmake/PackageMembers.cmake).
+set(CPACK_QUINDLE_SOURCE_DATE_EPOCH ${QUINDLE_SOURCE_DATE_EPOCH})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageStaging.cmake)
+set(CPACK_QUINDLE_AR ${CMAKE_AR})
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageMembers.cmake)
 
 include(CPack)

@@ -13,6 +13,7 @@ packages=(
     weston qt6-wayland
     g++-mingw-w64-x86-64 wine64 googletest
     librsvg2-bin dpkg-dev file lintian man-db desktop-file-utils appstream qemu-user
+    git devscripts diffoscope-minimal
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // The resources of the Windows program, read back through the Windows API from this test
 // program, which links the same resource script: the icon MAINICON with its pictures of 16, 32,
-// 48 and 256 pixels, and the file and product version 0.1.0.0.
+// 48 and 256 pixels, and the file and product version, the project's version with a fourth
+// part 0.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ TEST(Resources, MainIconIs32By32) {
     DestroyIcon(icon);
 }
 
-TEST(Resources, VersionIs0100) {
+TEST(Resources, VersionIsTheProjects) {
     std::vector<char> info = OwnVersionInfo();
     ASSERT_FALSE(info.empty());
     VS_FIXEDFILEINFO* fixed = nullptr;
@@ -83,12 +84,15 @@ TEST(Resources, VersionIs0100) {
     ASSERT_TRUE(VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
     ASSERT_GE(length, sizeof(VS_FIXEDFILEINFO));
     EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDU);
-    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(1, 0));  // 0.1
-    EXPECT_EQ(fixed->dwFileVersionLS, 0U);              // .0.0
-    EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(1, 0));
-    EXPECT_EQ(fixed->dwProductVersionLS, 0U);
+    // The high word holds the major and minor parts, the low word the patch part and 0.
+    const auto high = static_cast<DWORD>(MAKELONG(QUINDLE_VERSION_MINOR, QUINDLE_VERSION_MAJOR));
+    const auto low = static_cast<DWORD>(MAKELONG(0, QUINDLE_VERSION_PATCH));
+    EXPECT_EQ(fixed->dwFileVersionMS, high);
+    EXPECT_EQ(fixed->dwFileVersionLS, low);
+    EXPECT_EQ(fixed->dwProductVersionMS, high);
+    EXPECT_EQ(fixed->dwProductVersionLS, low);
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
-    EXPECT_EQ(StringValue(info, "FileVersion"), "0.1.0.0");
-    EXPECT_EQ(StringValue(info, "ProductVersion"), "0.1.0.0");
+    EXPECT_EQ(StringValue(info, "FileVersion"), QUINDLE_VERSION ".0");
+    EXPECT_EQ(StringValue(info, "ProductVersion"), QUINDLE_VERSION ".0");
     EXPECT_EQ(StringValue(info, "ProductName"), "Quindle");
 }
