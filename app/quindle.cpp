@@ -9,6 +9,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // A shell matches the windows to the desktop entry by this id: it is the Wayland app_id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quindle.Quindle"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quindle.png")));
 
