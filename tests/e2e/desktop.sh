@@ -248,17 +248,46 @@ square_point() {
     sq_y=$((board_y + ratio * (kBoard - kCell * (sq_row + 1) + kCell / 2)))
 }
 
+# Moves the pointer to $1, $2: in one jump, or, with $glide set (for a compositor that passes
+# on a nested pointer's motion only in small steps), in steps of at most kGlideStep pixels
+# with a short pause after each.
+readonly kGlideStep=16
+pointer_to() {
+    if [[ -z ${glide:-} ]]; then
+        xdotool mousemove "$1" "$2"
+        return
+    fi
+    local X Y steps i
+    eval "$(xdotool getmouselocation --shell | grep -E '^[XY]=')"
+    steps=$(((${1} - X) / kGlideStep))
+    ((steps < 0)) && steps=$((-steps))
+    i=$(((${2} - Y) / kGlideStep))
+    ((i < 0)) && i=$((-i))
+    ((i > steps)) && steps=$i
+    for ((i = 1; i <= steps; i++)); do
+        xdotool mousemove "$((X + (${1} - X) * i / (steps + 1)))" "$((Y + (${2} - Y) * i / (steps + 1)))"
+        sleep 0.01
+    done
+    xdotool mousemove "$1" "$2"
+    sleep 0.05
+}
+
 press() {
     square_point "$1"
-    xdotool mousemove "$sq_x" "$sq_y" mousedown 1
+    pointer_to "$sq_x" "$sq_y"
+    xdotool mousedown 1
 }
 
 release() {
     square_point "$1"
-    xdotool mousemove "$sq_x" "$sq_y" mouseup 1
+    pointer_to "$sq_x" "$sq_y"
+    xdotool mouseup 1
 }
 
-click_at() { xdotool mousemove "$1" "$2" mousedown 1 mouseup 1; }
+click_at() {
+    pointer_to "$1" "$2"
+    xdotool mousedown 1 mouseup 1
+}
 
 # $1 with square $2 set to $3.
 with_square() { echo "${1:0:$2-1}$3${1:$2}"; }
