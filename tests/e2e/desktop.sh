@@ -82,6 +82,31 @@ start_x() {
     echo "X display $DISPLAY"
 }
 
+# Starts Openbox and waits until it manages the screen (it names its check window on the
+# root window then).
+start_wm() {
+    openbox --sm-disable </dev/null >"$out/openbox.log" 2>&1 &
+    wm_pid=$!
+    pids+=("$wm_pid")
+    start_clock
+    while in_time; do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended at start-up: $(cat "$out/openbox.log")"
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
+        fail "openbox does not manage the screen after ${kWait} s"
+    echo "window manager: openbox"
+}
+
+stop_wm() {
+    kill "$wm_pid"
+    wait "$wm_pid" 2>/dev/null || true
+    forget_pid "$wm_pid"
+    wm_pid=
+    echo "window manager stopped"
+}
+
 # Prints the ids of the visible X windows named exactly $1 (search --name is a substring
 # regex, and Qt keeps a hidden 1x1 leader window of the same name).
 visible_windows() {

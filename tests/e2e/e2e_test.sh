@@ -39,23 +39,6 @@ prepare Xvfb openbox xdotool xwininfo xprop import
 
 # ---------------------------------------------------------------- the window manager
 
-# Starts Openbox and waits until it manages the screen (it names its check window on the
-# root window then).
-start_wm() {
-    openbox --sm-disable </dev/null >"$out/openbox.log" 2>&1 &
-    wm_pid=$!
-    pids+=("$wm_pid")
-    start_clock
-    while in_time; do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended at start-up: $(cat "$out/openbox.log")"
-        sleep 0.1
-    done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
-        fail "openbox does not manage the screen after ${kWait} s"
-    echo "window manager: openbox"
-}
-
 # Waits until window $1 has the keyboard focus; $2 tells when.
 expect_focus() {
     local now
