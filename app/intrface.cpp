@@ -99,10 +99,12 @@ void TfrmMain::menuAboutClick(QObject*) {
     vcl::ShowModal(about::frmAbout, frmMain);
 }
 
-// OnActivate: the board is drawn again when the window first takes the focus.
+// OnActivate: the board is drawn again when the window first takes the focus. By then a
+// window manager has framed the window, and it is centred again by that frame.
 bool TfrmMain::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
+        vcl::CenterOnDesktop(this);
         DrawBoard(this);
     }
     return QMainWindow::event(event);

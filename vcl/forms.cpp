@@ -31,15 +31,6 @@ QRect OuterBounds(const QWidget* form) {
     return form->frameGeometry();
 }
 
-void CenterOnDesktop(QWidget* form) {
-    QScreen* screen = form->screen() != nullptr ? form->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect desktop = screen->availableGeometry();
-    const QRect outer = OuterBounds(form);
-    form->move(desktop.left() + (desktop.width() - outer.width()) / 2,
-               desktop.top() + (desktop.height() - outer.height()) / 2);
-}
-
 namespace {
 
 QMargins FrameMargins(const QWidget* form) {
@@ -49,7 +40,28 @@ QMargins FrameMargins(const QWidget* form) {
             outer.bottom() - inner.bottom()};
 }
 
+// The start of a span `size` long centred in the span from `start`, `room` long; the start
+// itself when it does not fit, so that its beginning (a title bar, a menu bar) stays inside.
+int Centred(int start, int room, int size) {
+    return size > room ? start : start + (room - size) / 2;
+}
+
 }  // namespace
+
+void CenterOnDesktop(QWidget* form) {
+    QScreen* screen = form->screen() != nullptr ? form->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect desktop = screen->availableGeometry();
+    // The frame as the platform reports it now: a window manager frames a window once it is
+    // mapped, and Qt's widget keeps its earlier record until the window moves.
+    const QWindow* window = form->windowHandle();
+    const QMargins frame = window != nullptr ? window->frameMargins() : FrameMargins(form);
+    const QRect client = form->geometry();
+    const QRect outer = client.marginsAdded(frame);
+    const QPoint left_top(Centred(desktop.left(), desktop.width(), outer.width()) + frame.left(),
+                          Centred(desktop.top(), desktop.height(), outer.height()) + frame.top());
+    form->setGeometry(QRect(left_top, client.size()));
+}
 
 void MoveOver(QWidget* dialog, const QWidget* owner) {
     dialog->winId();

@@ -18,7 +18,8 @@ void SetFixedFrame(QWidget* form, TBorderIcons icons);
 // The window's outer bounds on the screen: frame, title bar and menu bar included.
 QRect OuterBounds(const QWidget* form);
 
-// Places the window's outer bounds in the middle of its screen's desktop area.
+// Places the window's outer bounds (its frame as the platform reports it now) in the middle of
+// its screen's desktop area; in a direction it does not fit, at the area's start.
 void CenterOnDesktop(QWidget* form);
 
 // Left := (owner width - dialog width) div 2 + owner left, then Top likewise, each as a move
