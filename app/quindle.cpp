@@ -72,6 +72,19 @@ private:
     QtMessageHandler previous_;
 };
 
+// On Wayland, Qt 6.4 can hang for ever while the application object is destroyed: its event
+// thread for the default queue may quit with a read that the main thread prepared for it, and
+// the thread for the frame callbacks then waits in wl_display_read_events for that read, while
+// the main thread waits for that thread. With the windows destroyed and the compositor told so
+// (a round trip), nothing is left to tear down that the end of the process does not end: the
+// process ends here.
+void EndOnWayland(int code) {
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
+    QGuiApplication::sync();
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -92,5 +105,6 @@ int main(int argc, char* argv[]) {
         code = QApplication::exec();
     }
     startup::DestroyForms();
+    EndOnWayland(code);
     return code;
 }
