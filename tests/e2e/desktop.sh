@@ -107,6 +107,12 @@ stop_wm() {
     echo "window manager stopped"
 }
 
+# The functions word of X window $1's _MOTIF_WM_HINTS (flags, functions, decorations, ...).
+mwm_functions() { xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.* = [^,]*, \([^,]*\),.*/\1/p'; }
+
+# shellcheck disable=SC2034 # the functions' bits, for the sourcing scripts
+readonly kMwmMinimise=0x08 kMwmMaximise=0x10 kMwmClose=0x20
+
 # Prints the ids of the visible X windows named exactly $1 (search --name is a substring
 # regex, and Qt keeps a hidden 1x1 leader window of the same name).
 visible_windows() {

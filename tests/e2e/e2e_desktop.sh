@@ -63,11 +63,6 @@ settled_frame() {
         "(extents $ext_l, $ext_r, $ext_t, $ext_b)"
 }
 
-# The functions word of X window $1's _MOTIF_WM_HINTS (flags, functions, decorations, ...).
-mwm_functions() { xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.* = [^,]*, \([^,]*\),.*/\1/p'; }
-
-readonly kMwmMinimise=0x08 kMwmMaximise=0x10 kMwmClose=0x20
-
 # Checks the hints and allowed actions of window $1, named $2: $3 "with" or "without" minimise.
 expect_actions() {
     local functions actions

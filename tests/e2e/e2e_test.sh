@@ -379,6 +379,12 @@ scenario_openbox_game_yes() {
     step "the box has the keyboard; Openbox's close box and Alt+F4 leave it open;" \
         "a click on Yes answers it"
     expect_box_focused "under Openbox"
+    local functions
+    functions=$(mwm_functions "$box")
+    echo "the box's _MOTIF_WM_HINTS functions: $functions"
+    ((functions & kMwmClose)) || fail "the \"Game over\" box asks for no close function"
+    ((functions & (kMwmMinimise | kMwmMaximise))) &&
+        fail "the \"Game over\" box asks for a minimise or maximise function ($functions)"
     final=$cells
     import -window root "$out/game-over-box.png"
     click_at "$((box_x + box_w - kCloseBoxFromRight))" "$((box_y - kCloseBoxAbove))"
