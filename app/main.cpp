@@ -2,9 +2,28 @@
 // is told to end.
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+#include <cstdlib>
 
 #include "displayguard.h"
 #include "mainwindow.h"
+
+namespace {
+
+// On Wayland, Qt 6.4 can hang for ever while the application object is destroyed: its event
+// thread for the default queue may quit with a read that the main thread prepared for it, and
+// the thread for the frame callbacks then waits in wl_display_read_events for that read, while
+// the main thread waits for that thread. With the windows destroyed and the compositor told so
+// (a round trip), nothing is left to tear down that the end of the process does not end: the
+// process ends here.
+void endOnWayland(int code) {
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
+    QGuiApplication::sync();
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     DisplayGuard guard;
@@ -16,9 +35,14 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quindle.png")));
 
-    MainWindow window;
-    window.show();
-    // A newly shown main window takes the focus, with or without a window manager.
-    window.activateWindow();
-    return QApplication::exec();
+    int code = 0;
+    {
+        MainWindow window;
+        window.show();
+        // A newly shown main window takes the focus, with or without a window manager.
+        window.activateWindow();
+        code = QApplication::exec();
+    }
+    endOnWayland(code);
+    return code;
 }

@@ -82,6 +82,37 @@ start_x() {
     echo "X display $DISPLAY"
 }
 
+# Starts Openbox and waits until it manages the screen (it names its check window on the
+# root window then).
+start_wm() {
+    openbox --sm-disable </dev/null >"$out/openbox.log" 2>&1 &
+    wm_pid=$!
+    pids+=("$wm_pid")
+    start_clock
+    while in_time; do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended at start-up: $(cat "$out/openbox.log")"
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
+        fail "openbox does not manage the screen after ${kWait} s"
+    echo "window manager: openbox"
+}
+
+stop_wm() {
+    kill "$wm_pid"
+    wait "$wm_pid" 2>/dev/null || true
+    forget_pid "$wm_pid"
+    wm_pid=
+    echo "window manager stopped"
+}
+
+# The functions word of X window $1's _MOTIF_WM_HINTS (flags, functions, decorations, ...).
+mwm_functions() { xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.* = [^,]*, \([^,]*\),.*/\1/p'; }
+
+# shellcheck disable=SC2034 # the functions' bits, for the sourcing scripts
+readonly kMwmMinimise=0x08 kMwmMaximise=0x10 kMwmClose=0x20
+
 # Prints the ids of the visible X windows named exactly $1 (search --name is a substring
 # regex, and Qt keeps a hidden 1x1 leader window of the same name).
 visible_windows() {
@@ -248,17 +279,46 @@ square_point() {
     sq_y=$((board_y + ratio * (kBoard - kCell * (sq_row + 1) + kCell / 2)))
 }
 
+# Moves the pointer to $1, $2: in one jump, or, with $glide set (for a compositor that passes
+# on a nested pointer's motion only in small steps), in steps of at most kGlideStep pixels
+# with a short pause after each.
+readonly kGlideStep=16
+pointer_to() {
+    if [[ -z ${glide:-} ]]; then
+        xdotool mousemove "$1" "$2"
+        return
+    fi
+    local X Y steps i
+    eval "$(xdotool getmouselocation --shell | grep -E '^[XY]=')"
+    steps=$(((${1} - X) / kGlideStep))
+    ((steps < 0)) && steps=$((-steps))
+    i=$(((${2} - Y) / kGlideStep))
+    ((i < 0)) && i=$((-i))
+    ((i > steps)) && steps=$i
+    for ((i = 1; i <= steps; i++)); do
+        xdotool mousemove "$((X + (${1} - X) * i / (steps + 1)))" "$((Y + (${2} - Y) * i / (steps + 1)))"
+        sleep 0.01
+    done
+    xdotool mousemove "$1" "$2"
+    sleep 0.05
+}
+
 press() {
     square_point "$1"
-    xdotool mousemove "$sq_x" "$sq_y" mousedown 1
+    pointer_to "$sq_x" "$sq_y"
+    xdotool mousedown 1
 }
 
 release() {
     square_point "$1"
-    xdotool mousemove "$sq_x" "$sq_y" mouseup 1
+    pointer_to "$sq_x" "$sq_y"
+    xdotool mouseup 1
 }
 
-click_at() { xdotool mousemove "$1" "$2" mousedown 1 mouseup 1; }
+click_at() {
+    pointer_to "$1" "$2"
+    xdotool mousedown 1 mouseup 1
+}
 
 # $1 with square $2 set to $3.
 with_square() { echo "${1:0:$2-1}$3${1:$2}"; }

@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Plays the built program in a real X server as a person would: presses, releases and keys
-# through xdotool, and screenshots whose pixels tell the position on the board. Most of it
-# runs under a window manager (Openbox), as people run the program; the end runs without
-# one, where only the program itself can give its windows the keyboard.
+# through xdotool, and screenshots whose pixels tell the position on the board. One scenario
+# per run, each in an X server of its own, so that several run side by side. The openbox-*
+# scenarios run under a window manager (Openbox), as people run the program; the bare-* ones
+# run without one, where only the program itself can give its windows the keyboard.
 #
-#   e2e_test.sh QUINDLE READ_BOARD XPROBE OUTDIR
+#   e2e_test.sh SCENARIO QUINDLE READ_BOARD XPROBE OUTDIR
 #
-# QUINDLE: the program; READ_BOARD: the screenshot reader (read_board.cpp); XPROBE: the X
-# client that reads the cursor and the focus and sends close requests (xprobe.c); OUTDIR:
-# where screenshots and logs are kept (emptied first).
+# SCENARIO: one of the scenario_* functions below, without the prefix and with '-' for '_'
+# (openbox-play, openbox-game-yes, openbox-game-no, openbox-menu, openbox-keys, bare-dialogs,
+# bare-game); QUINDLE: the program; READ_BOARD: the screenshot reader (read_board.cpp);
+# XPROBE: the X client that reads the cursor and the focus and sends close requests
+# (xprobe.c); OUTDIR: where screenshots and logs are kept (emptied first).
 set -euo pipefail
 # shellcheck source=desktop.sh
 source "$(dirname "$0")/desktop.sh"
-expect_args 4 "QUINDLE READ_BOARD XPROBE OUTDIR" "$@"
-readonly quindle=$1 reader=$2 xprobe=$3 out=$4
+expect_args 5 "SCENARIO QUINDLE READ_BOARD XPROBE OUTDIR" "$@"
+readonly scenario=scenario_${1//-/_} quindle=$2 reader=$3 xprobe=$4 out=$5
 
 readonly ratio=1
 readonly poll_shot=poll.bmp # a .bmp is quicker to write than a .png
@@ -35,31 +38,6 @@ prepare Xvfb openbox xdotool xwininfo xprop import
 [[ -x $xprobe ]] || fail "no X probe at $xprobe"
 
 # ---------------------------------------------------------------- the window manager
-
-# Starts Openbox and waits until it manages the screen (it names its check window on the
-# root window then).
-start_wm() {
-    openbox --sm-disable </dev/null >"$out/openbox.log" 2>&1 &
-    wm_pid=$!
-    pids+=("$wm_pid")
-    start_clock
-    while in_time; do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended at start-up: $(cat "$out/openbox.log")"
-        sleep 0.1
-    done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
-        fail "openbox does not manage the screen after ${kWait} s"
-    echo "window manager: openbox"
-}
-
-stop_wm() {
-    kill "$wm_pid"
-    wait "$wm_pid" 2>/dev/null || true
-    forget_pid "$wm_pid"
-    wm_pid=
-    echo "window manager stopped"
-}
 
 # Waits until window $1 has the keyboard focus; $2 tells when.
 expect_focus() {
@@ -300,182 +278,232 @@ close_dialog() {
 
 # ---------------------------------------------------------------- scenarios
 
+# Both sides the computer, White Computer - Normal and Black Computer - Easy, set in
+# Preferences from the default levels; F2 then shows White's opening move.
+computer_against_computer() {
+    set_players 0 2 2 1
+    xdotool key F2
+    wait_board_not "$kStart" || fail "\"Game over\" after F2"
+    expect_one_step "$kStart" "$cells" w
+}
+
+scenario_openbox_play() {
+    start_wm
+    launch play
+
+    step "the start position after launch"
+    wait_board_is "$kStart" "after start-up"
+    import -window root -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$out/start-position.png"
+
+    step "the hand over a movable man; a quick move from it onto the menu bar shows the arrow"
+    square_point 14
+    xdotool mousemove "$sq_x" "$sq_y"
+    wait_cursor --not "" "over the empty square 14"
+    arrow=$cursor
+    square_point 10
+    xdotool mousemove "$sq_x" "$sq_y"
+    wait_cursor --not "$arrow" "over the movable man on square 10"
+    hand=$cursor
+    echo "cursors: arrow $arrow, hand $hand"
+    xdotool mousemove "$sq_x" "$((win_y + (win_h - kBoard) / 2))"
+    wait_cursor "$arrow" "on the menu bar, straight from the man on square 10"
+    square_point 10
+    xdotool mousemove "$sq_x" "$sq_y"
+    wait_cursor "$hand" "back over the man on square 10"
+
+    step "a person's move 10 -> 14, then Black's reply"
+    play_10_14 move
+
+    step "F2 sets up the start position"
+    xdotool key F2
+    wait_board_is "$kStart" "after F2"
+
+    step "Preferences, first opened, has the focus on White's group: Down selects" \
+        "Computer - Easy and Enter presses OK; F2, with no click, shows White's opening move"
+    menu_keys o p
+    expect_preferences "0 2"
+    import -window root "$out/preferences-first.png"
+    key_shows Down "1 2"
+    xdotool key Return
+    wait_window_gone Preferences
+    expect_focus "$main" "after Enter in Preferences"
+    xdotool key F2
+    wait_board_not "$kStart" || fail "\"Game over\" after F2"
+    expect_one_step "$kStart" "$cells" w
+
+    step "Preferences again: the focus is where it was; the arrows go round both groups," \
+        "Tab and Shift+Tab move between them; Shift+Tab from White reaches Cancel, Enter presses it"
+    menu_keys o p
+    expect_preferences "1 2"
+    for key_levels in Up:"0 2" Up:"3 2" Left:"2 2" Right:"3 2" Down:"0 2" Down:"1 2" \
+        Tab: Down:"1 3" Down:"1 0" Right:"1 1" shift+Tab: Left:"0 1" Right:"1 1"; do
+        if [[ -n ${key_levels#*:} ]]; then
+            key_shows "${key_levels%%:*}" "${key_levels#*:}"
+        else
+            xdotool key "${key_levels%%:*}"
+        fi
+    done
+    xdotool key shift+Tab Return
+    wait_window_gone Preferences
+    expect_focus "$main" "after Enter on Cancel"
+
+    step "Preferences a third time: Cancel put the levels back and kept the focus; Tab from it" \
+        "reaches White's group, Black's and OK; Space presses OK: White Computer - Normal," \
+        "Black Computer - Easy"
+    menu_keys o p
+    expect_preferences "1 2"
+    xdotool key Tab
+    key_shows Down "2 2"
+    xdotool key Tab
+    key_shows Left "2 1"
+    xdotool key Tab space
+    wait_window_gone Preferences
+    expect_focus "$main" "after Space on OK"
+    xdotool key F2
+    wait_board_not "$kStart" || fail "\"Game over\" after F2"
+    expect_one_step "$kStart" "$cells" w
+
+    step "F10 ends the program"
+    xdotool key F10
+    expect_exit "F10"
+}
+
+scenario_openbox_game_yes() {
+    start_wm
+    launch game-yes
+    wait_board_is "$kStart" "after start-up"
+    computer_against_computer
+
+    step "a game between two computer players, one turn per click in the margin"
+    play_to_game_over game-1
+    step "the box has the keyboard; Openbox's close box and Alt+F4 leave it open;" \
+        "a click on Yes answers it"
+    expect_box_focused "under Openbox"
+    local functions
+    functions=$(mwm_functions "$box")
+    echo "the box's _MOTIF_WM_HINTS functions: $functions"
+    ((functions & kMwmClose)) || fail "the \"Game over\" box asks for no close function"
+    ((functions & (kMwmMinimise | kMwmMaximise))) &&
+        fail "the \"Game over\" box asks for a minimise or maximise function ($functions)"
+    final=$cells
+    import -window root "$out/game-over-box.png"
+    click_at "$((box_x + box_w - kCloseBoxFromRight))" "$((box_y - kCloseBoxAbove))"
+    xdotool key alt+F4
+    # Openbox takes these clicks first, so the one on Yes reaches the box after the two requests.
+    click_at "$((box_x + box_w - kYesFromRight))" "$((box_y + box_h - kYesFromBottom))"
+    expect_new_game "$final"
+    expect_focus "$main" "after a click on Yes in the \"Game over\" box"
+    xdotool key F10
+    expect_exit "F10"
+}
+
+scenario_openbox_game_no() {
+    start_wm
+    launch game-no
+    wait_board_is "$kStart" "after start-up"
+    computer_against_computer
+
+    step "a game to its end; F2 in the box sets up a new game;" \
+        "Return answers No and ends the program"
+    play_to_game_over game-2
+    expect_box_focused "under Openbox"
+    final=$cells
+    xdotool key F2
+    wait_board_not --box-open "$final"
+    expect_one_step "$kStart" "$cells" w
+    [[ -n $(visible_windows "Game over") ]] || fail "the \"Game over\" box went away on F2"
+    expect_focus "$box" "after F2 in the box"
+    xdotool key Return
+    expect_exit "Return in the question (No is its default button)"
+}
+
+scenario_openbox_menu() {
+    start_wm
+    launch menu
+    step "Help > About..., Game > New and Game > Exit with the mouse"
+    wait_board_is "$kStart" "after start-up"
+    play_opening 9 13
+    show_about
+    expect_focus "$main" "after a click on OK in About"
+    menu_click "$kGameMenuX" 1 2
+    wait_board_is "$kStart" "after Game > New"
+    menu_click "$kGameMenuX" 2 2
+    expect_exit "Game > Exit"
+}
+
+scenario_openbox_keys() {
+    start_wm
+    launch keys
+    step "Game > New with Alt+G, N; F10 ends the program"
+    wait_board_is "$kStart" "after start-up"
+    play_opening 11 15
+    menu_keys g n
+    wait_board_is "$kStart" "after Alt+G, N"
+    xdotool key F10
+    expect_exit "F10"
+}
+
+scenario_bare_dialogs() {
+    launch no-wm
+    step "without a window manager: Black a person, set from the keyboard"
+    wait_board_is "$kStart" "after start-up"
+    menu_keys o p
+    expect_preferences "0 2"
+    xdotool key Tab
+    key_shows Up "0 1"
+    key_shows Up "0 0"
+    xdotool key Return
+    wait_window_gone Preferences
+    expect_focus "$main" "after Enter in Preferences"
+
+    step "without a window manager: a dialog closed by any of its ways gives the keyboard back" \
+        "to the main window; F2 or Alt+G, N then sets up a new game"
+    for way in preferences:escape preferences:enter preferences:close-request \
+        preferences:cancel-click about:enter about:space about:close-request about:ok-click; do
+        press 9
+        release 13
+        wait_board_is "$(with_square "$(with_square "$kStart" 9 .)" 13 w)" "after the move 9 -> 13"
+        if [[ ${way%%:*} == preferences ]]; then
+            menu_keys o p
+            expect_preferences "0 0"
+            name=Preferences
+        else
+            menu_keys h Return
+            wait_window About
+            dialog=$found
+            expect_centred "$dialog" About
+            expect_focus "$dialog" "when About opened"
+            name=About
+        fi
+        close_dialog "$name" "${way#*:}"
+        expect_focus "$main" "after $name closed ($way)"
+        if [[ $name == About ]]; then menu_keys g n; else xdotool key F2; fi
+        wait_board_is "$kStart" "a new game after $name closed ($way)"
+    done
+    xdotool key F10
+    expect_exit "F10"
+}
+
+scenario_bare_game() {
+    launch no-wm
+    wait_board_is "$kStart" "after start-up"
+    step "without a window manager: White Computer - Normal, Black Computer - Easy; the" \
+        "\"Game over\" box takes the keyboard; Esc and a close request leave it open;" \
+        "Y answers Yes and the main window has the keyboard again: F10 ends the program"
+    computer_against_computer
+    play_to_game_over game-3
+    expect_box_focused "without a window manager"
+    final=$cells
+    xdotool key Escape
+    "$xprobe" close "$box"
+    xdotool key y
+    expect_new_game "$final"
+    expect_focus "$main" "after Y in the \"Game over\" box"
+    xdotool key F10
+    expect_exit "F10"
+}
+
+[[ $(type -t "$scenario") == function ]] || fail "no scenario ${1}"
 start_x "$kScreen"
-start_wm
-launch play
-
-step "the start position after launch"
-wait_board_is "$kStart" "after start-up"
-import -window root -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$out/start-position.png"
-
-step "the hand over a movable man; a quick move from it onto the menu bar shows the arrow"
-square_point 14
-xdotool mousemove "$sq_x" "$sq_y"
-wait_cursor --not "" "over the empty square 14"
-arrow=$cursor
-square_point 10
-xdotool mousemove "$sq_x" "$sq_y"
-wait_cursor --not "$arrow" "over the movable man on square 10"
-hand=$cursor
-echo "cursors: arrow $arrow, hand $hand"
-xdotool mousemove "$sq_x" "$((win_y + (win_h - kBoard) / 2))"
-wait_cursor "$arrow" "on the menu bar, straight from the man on square 10"
-square_point 10
-xdotool mousemove "$sq_x" "$sq_y"
-wait_cursor "$hand" "back over the man on square 10"
-
-step "a person's move 10 -> 14, then Black's reply"
-play_10_14 move
-
-step "F2 sets up the start position"
-xdotool key F2
-wait_board_is "$kStart" "after F2"
-
-step "Preferences, first opened, has the focus on White's group: Down selects" \
-    "Computer - Easy and Enter presses OK; F2, with no click, shows White's opening move"
-menu_keys o p
-expect_preferences "0 2"
-import -window root "$out/preferences-first.png"
-key_shows Down "1 2"
-xdotool key Return
-wait_window_gone Preferences
-expect_focus "$main" "after Enter in Preferences"
-xdotool key F2
-wait_board_not "$kStart" || fail "\"Game over\" after F2"
-expect_one_step "$kStart" "$cells" w
-
-step "Preferences again: the focus is where it was; the arrows go round both groups," \
-    "Tab and Shift+Tab move between them; Shift+Tab from White reaches Cancel, Enter presses it"
-menu_keys o p
-expect_preferences "1 2"
-for key_levels in Up:"0 2" Up:"3 2" Left:"2 2" Right:"3 2" Down:"0 2" Down:"1 2" \
-    Tab: Down:"1 3" Down:"1 0" Right:"1 1" shift+Tab: Left:"0 1" Right:"1 1"; do
-    if [[ -n ${key_levels#*:} ]]; then
-        key_shows "${key_levels%%:*}" "${key_levels#*:}"
-    else
-        xdotool key "${key_levels%%:*}"
-    fi
-done
-xdotool key shift+Tab Return
-wait_window_gone Preferences
-expect_focus "$main" "after Enter on Cancel"
-
-step "Preferences a third time: Cancel put the levels back and kept the focus; Tab from it" \
-    "reaches White's group, Black's and OK; Space presses OK: White Computer - Normal," \
-    "Black Computer - Easy"
-menu_keys o p
-expect_preferences "1 2"
-xdotool key Tab
-key_shows Down "2 2"
-xdotool key Tab
-key_shows Left "2 1"
-xdotool key Tab space
-wait_window_gone Preferences
-expect_focus "$main" "after Space on OK"
-xdotool key F2
-wait_board_not "$kStart" || fail "\"Game over\" after F2"
-expect_one_step "$kStart" "$cells" w
-
-step "a game between two computer players, one turn per click in the margin"
-play_to_game_over game-1
-step "the box has the keyboard; Openbox's close box and Alt+F4 leave it open;" \
-    "a click on Yes answers it"
-expect_box_focused "under Openbox"
-final=$cells
-import -window root "$out/game-over-box.png"
-click_at "$((box_x + box_w - kCloseBoxFromRight))" "$((box_y - kCloseBoxAbove))"
-xdotool key alt+F4
-# Openbox takes these clicks first, so the one on Yes reaches the box after the two requests.
-click_at "$((box_x + box_w - kYesFromRight))" "$((box_y + box_h - kYesFromBottom))"
-expect_new_game "$final"
-
-step "a second game to its end; F2 in the box sets up a new game;" \
-    "Return answers No and ends the program"
-play_to_game_over game-2
-expect_box_focused "under Openbox"
-final=$cells
-xdotool key F2
-wait_board_not --box-open "$final"
-expect_one_step "$kStart" "$cells" w
-[[ -n $(visible_windows "Game over") ]] || fail "the \"Game over\" box went away on F2"
-expect_focus "$box" "after F2 in the box"
-xdotool key Return
-expect_exit "Return in the question (No is its default button)"
-
-launch menu
-step "Help > About..., Game > New and Game > Exit with the mouse"
-wait_board_is "$kStart" "after start-up"
-play_opening 9 13
-show_about
-expect_focus "$main" "after a click on OK in About"
-menu_click "$kGameMenuX" 1 2
-wait_board_is "$kStart" "after Game > New"
-menu_click "$kGameMenuX" 2 2
-expect_exit "Game > Exit"
-
-launch keys
-step "Game > New with Alt+G, N; F10 ends the program"
-wait_board_is "$kStart" "after start-up"
-play_opening 11 15
-menu_keys g n
-wait_board_is "$kStart" "after Alt+G, N"
-xdotool key F10
-expect_exit "F10"
-
-stop_wm
-launch no-wm
-step "without a window manager: Black a person, set from the keyboard"
-wait_board_is "$kStart" "after start-up"
-menu_keys o p
-expect_preferences "0 2"
-xdotool key Tab
-key_shows Up "0 1"
-key_shows Up "0 0"
-xdotool key Return
-wait_window_gone Preferences
-expect_focus "$main" "after Enter in Preferences"
-
-step "without a window manager: a dialog closed by any of its ways gives the keyboard back" \
-    "to the main window; F2 or Alt+G, N then sets up a new game"
-for way in preferences:escape preferences:enter preferences:close-request \
-    preferences:cancel-click about:enter about:space about:close-request about:ok-click; do
-    press 9
-    release 13
-    wait_board_is "$(with_square "$(with_square "$kStart" 9 .)" 13 w)" "after the move 9 -> 13"
-    if [[ ${way%%:*} == preferences ]]; then
-        menu_keys o p
-        expect_preferences "0 0"
-        name=Preferences
-    else
-        menu_keys h Return
-        wait_window About
-        dialog=$found
-        expect_centred "$dialog" About
-        expect_focus "$dialog" "when About opened"
-        name=About
-    fi
-    close_dialog "$name" "${way#*:}"
-    expect_focus "$main" "after $name closed ($way)"
-    if [[ $name == About ]]; then menu_keys g n; else xdotool key F2; fi
-    wait_board_is "$kStart" "a new game after $name closed ($way)"
-done
-
-step "without a window manager: White Computer - Normal, Black Computer - Easy; the" \
-    "\"Game over\" box takes the keyboard; Esc and a close request leave it open;" \
-    "Y answers Yes and the main window has the keyboard again: F10 ends the program"
-set_players 0 0 2 1
-xdotool key F2
-wait_board_not "$kStart" || fail "\"Game over\" after F2"
-expect_one_step "$kStart" "$cells" w
-play_to_game_over game-3
-expect_box_focused "without a window manager"
-final=$cells
-xdotool key Escape
-"$xprobe" close "$box"
-xdotool key y
-expect_new_game "$final"
-expect_focus "$main" "after Y in the \"Game over\" box"
-xdotool key F10
-expect_exit "F10"
-
+"$scenario"
 echo "PASS"

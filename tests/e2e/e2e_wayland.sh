@@ -1,26 +1,42 @@
 #!/usr/bin/env bash
-# Plays the built program natively on Wayland: a Wayland compositor (weston) runs inside a
+# Plays the built program natively on Wayland: a Wayland compositor runs nested inside a
 # virtual X server, in one X window whose screenshots show the program's windows and through
 # which xdotool's pointer and keys reach them. The compositor places the windows itself, so
-# the board is found in each screenshot by its picture. The start position, moves by mouse
-# with the computer's replies, Preferences and About opened by their menu keys (transient for
-# the main window, which the protocol log shows) and closed, and a game between two computer
-# players to its "Game over" question, answered Yes, then F10.
+# the board is found in each screenshot by its picture. The compositors: weston, GNOME's
+# mutter and KDE's KWin, the last two each with a D-Bus session bus of its own.
 #
-#   e2e_wayland.sh QUINDLE READ_BOARD OUTDIR
+#   e2e_wayland.sh COMPOSITOR SCENARIO QUINDLE READ_BOARD OUTDIR
+#
+# COMPOSITOR: weston, mutter or kwin. SCENARIO, each starting with the start position and the
+# program's Wayland app_id read from its protocol log:
+#   play:    moves by mouse with the computer's replies, Preferences (both sides Computer -
+#            Easy by mouse, OK by Enter), White's opening move on F2, and About opened by their menu keys (transient for
+#            the main window, which the protocol log shows) and closed; F10.
+#   game:    a game between two computer players (Normal and Easy) to its "Game over"
+#            question, answered Yes; F10.
+#   dialogs: 20 times Preferences opened by Alt+O, P and closed by Esc, then About by Alt+H,
+#            Enter and closed by Enter: each time the main window has the keyboard again; F10.
 set -euo pipefail
 # shellcheck source=desktop.sh
 source "$(dirname "$0")/desktop.sh"
-expect_args 3 "QUINDLE READ_BOARD OUTDIR" "$@"
-readonly quindle=$1 reader=$2 out=$3
+expect_args 5 "COMPOSITOR SCENARIO QUINDLE READ_BOARD OUTDIR" "$@"
+readonly compositor=$1 scenario=scenario_${2//-/_} quindle=$3 reader=$4 out=$5
 
 readonly ratio=1
+readonly kAppId=org.quindle.Quindle
 readonly kMoves=3          # moves by mouse against the computer
 readonly kPlyCap=200       # turns a game between two computer players may take
+readonly kDialogRounds=20  # rounds of Preferences and About in the dialogs scenario
 readonly kWindowPixels=15000 # changed pixels that tell a dialog has opened (About: 258 x 90)
 readonly kSettledPixels=500  # changed pixels left once it has closed (the pointer, at most)
+readonly kMenuPixels=1500    # changed pixels that tell a menu has opened (Help: 100 x 25)
 
-prepare Xvfb weston xdotool xwininfo import compare
+case $compositor in
+    weston) prepare Xvfb xdotool xwininfo import compare convert weston ;;
+    mutter) prepare Xvfb xdotool xwininfo import compare convert mutter dbus-daemon ;;
+    kwin) prepare Xvfb xdotool xwininfo import compare convert kwin_wayland dbus-daemon ;;
+    *) fail "no compositor \"$compositor\" (weston, mutter or kwin)" ;;
+esac
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 cleanup() {
@@ -28,14 +44,26 @@ cleanup() {
     rm -rf "$runtime"
 }
 trap cleanup EXIT
+readonly socket="quindle-e2e-$$"
 
 # ---------------------------------------------------------------- the compositor
 
-start_x 1280x1024x24
+# Starts a D-Bus session bus of its own for the compositor; exports DBUS_SESSION_BUS_ADDRESS.
+start_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 \
+        3>"$out/bus-address" </dev/null >"$out/bus.log" 2>&1 &
+    pids+=($!)
+    start_clock
+    while in_time && [[ ! -s $out/bus-address ]]; do sleep 0.05; done
+    [[ -s $out/bus-address ]] || fail "the D-Bus session bus gave no address within ${kWait} s"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$out/bus-address")
+    export DBUS_SESSION_BUS_ADDRESS
+}
 
-# No panel (its launcher would open a terminal) and no animations (a closing window would
-# fade out over the board).
-cat >"$out/weston.ini" <<'INI'
+start_weston() {
+    # No panel (its launcher would open a terminal) and no animations (a closing window
+    # would fade out over the board).
+    cat >"$out/weston.ini" <<'INI'
 [shell]
 panel-position=none
 animation=none
@@ -43,38 +71,66 @@ close-animation=none
 startup-animation=none
 focus-animation=none
 INI
-readonly socket="quindle-e2e-$$"
-step "start weston in the X server"
-XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --width=1200 --height=1000 \
-    --socket="$socket" --idle-time=0 --config="$out/weston.ini" \
-    </dev/null >"$out/weston.log" 2>&1 &
-pids+=($!)
-# xdotool's search does not list weston's window; the X server's own list does.
-start_clock
-output=
-while in_time && [[ -z $output ]]; do
-    output=$(xwininfo -root -children | awk '/"Weston Compositor - screen0"/ { print $1 }')
-    [[ -n $output ]] || sleep 0.1
-done
-[[ -n $output ]] || fail "no weston window within ${kWait} s"
-window_geometry "$output"
-echo "weston's output: ${geo_w} x ${geo_h} at ($geo_x, $geo_y)"
-start_clock
-while in_time && [[ ! -S $runtime/$socket ]]; do sleep 0.1; done
-[[ -S $runtime/$socket ]] || fail "weston opened no socket $socket"
-# Weston's pointer starts in the corner and follows the X pointer's motion from the first
-# place it sees it, kept inside the output: a motion to the corner puts both there.
-xdotool mousemove "$((geo_x + geo_w / 2))" "$((geo_y + geo_h / 2))"
-sleep 0.2
-xdotool mousemove "$geo_x" "$geo_y"
-sleep 0.2
+    XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --width=1200 --height=1000 \
+        --socket="$socket" --idle-time=0 --config="$out/weston.ini" \
+        </dev/null >"$out/weston.log" 2>&1 &
+    pids+=($!)
+    # xdotool's search does not list weston's window; the X server's own list does.
+    local output=
+    start_clock
+    while in_time && [[ -z $output ]]; do
+        output=$(xwininfo -root -children | awk '/"Weston Compositor - screen0"/ { print $1 }')
+        [[ -n $output ]] || sleep 0.1
+    done
+    [[ -n $output ]] || fail "no weston window within ${kWait} s"
+    window_geometry "$output"
+    echo "weston's output: ${geo_w} x ${geo_h} at ($geo_x, $geo_y)"
+    wait_socket
+    # Weston's pointer starts in the corner and follows the X pointer's motion from the first
+    # place it sees it, kept inside the output: a motion to the corner puts both there.
+    xdotool mousemove "$((geo_x + geo_w / 2))" "$((geo_y + geo_h / 2))"
+    sleep 0.2
+    xdotool mousemove "$geo_x" "$geo_y"
+    sleep 0.2
+}
+
+start_mutter() {
+    start_bus
+    env -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" \
+        mutter --nested --wayland --no-x11 --wayland-display "$socket" \
+        </dev/null >"$out/mutter.log" 2>&1 &
+    pids+=($!)
+    wait_socket
+    # Nested mutter passes on the pointer's motion only in small steps.
+    glide=1
+}
+
+start_kwin() {
+    start_bus
+    # The installed program carries a file capability that keeps it from starting here; a
+    # plain copy has none.
+    cp "$(command -v kwin_wayland)" "$out/kwin_wayland"
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
+        "$out/kwin_wayland" --x11-display "$DISPLAY" --socket "$socket" --width 1000 \
+        --height 720 </dev/null >"$out/kwin.log" 2>&1 &
+    pids+=($!)
+    wait_socket
+}
+
+wait_socket() {
+    start_clock
+    while in_time && [[ ! -S $runtime/$socket ]]; do sleep 0.1; done
+    [[ -S $runtime/$socket ]] || fail "$compositor opened no socket $socket within ${kWait} s"
+    echo "$compositor listens on $socket"
+}
 
 # ---------------------------------------------------------------- screenshots
 
 # Screenshot $1 and the number of its pixels that differ from screenshot $2: sets $changed.
+# Mutter draws its background again a shade off in places: nearly equal colours count as one.
 changed_since() {
     import -window root "$out/$1"
-    changed=$(compare -metric AE "$out/$1" "$out/$2" null: 2>&1 || true)
+    changed=$(compare -metric AE -fuzz 2% "$out/$1" "$out/$2" null: 2>&1 || true)
     changed=${changed%% *}
 }
 
@@ -106,13 +162,15 @@ find_board() {
 }
 
 # The pointer put where weston draws it over the board's top margin only.
-park() { xdotool mousemove "$((board_x + 25))" "$((board_y + 8))"; }
+park() { pointer_to "$((board_x + 25))" "$((board_y + 8))"; }
 
-# A click in the board's left margin: the window takes the focus, and with the computer to
-# move it plays a turn.
+# A click in the board's left margin, where the pointer covers no square: the window takes
+# the focus, and with the computer to move it plays a turn. It alternates between two spots
+# too far apart for two clicks in a row to make a double click.
+margin_spot=0
 click_margin() {
-    xdotool mousemove "$((board_x + 20))" "$((board_y + 200))" mousedown 1 mouseup 1
-    park
+    margin_spot=$((1 - margin_spot))
+    click_at "$((board_x + 8))" "$((board_y + 180 + 40 * margin_spot))"
 }
 
 # The client area of a dialog $2 x $3 pixels large that screenshot $1 shows over main-only.png:
@@ -121,12 +179,12 @@ click_margin() {
 # at the sides); sets dialog_x, dialog_y.
 dialog_client() {
     local box w h x y border
-    box=$(convert "$out/main-only.png" "$out/$1" -compose difference -composite -threshold 0 \
+    box=$(convert "$out/main-only.png" "$out/$1" -compose difference -composite -threshold 2% \
         -fill black -draw "rectangle $((board_x - 10)),$((board_y - 60)) $((board_x + 410)),$((board_y - 22))" \
         -format '%@' info:)
     IFS='x+' read -r w h x y <<<"$box"
     border=$(((w - $2) / 2))
-    ((border >= 0 && h > $3)) || fail "the changed box $box is no dialog of $2 x $3"
+    ((border >= 0 && h >= $3)) || fail "the changed box $box is no dialog of $2 x $3"
     dialog_x=$((x + border))
     dialog_y=$((y + h - border - $3))
 }
@@ -134,14 +192,16 @@ dialog_client() {
 parent_requests() { grep -c 'xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@' "$out/protocol.log" || true; }
 
 # Opens dialog $1 with Alt+$2 and then key $3, waits until screenshot $4 shows it over
-# main-only.png, and checks that the program asked for it to be transient for the main window.
+# main-only.png, and checks that the program asked for it to be transient for the main window;
+# $5, if given, tells when.
 open_dialog() {
     local requests
     requests=$(parent_requests)
     xdotool key "alt+$2"
-    sleep 0.3
+    # The item's key reaches the menu only once it shows.
+    wait_change menu.png main-only.png "$kMenuPixels" more "${5:+$5: }no menu after Alt+$2"
     xdotool key "$3"
-    wait_change "$4" main-only.png "$kWindowPixels" more "no $1 dialog"
+    wait_change "$4" main-only.png "$kWindowPixels" more "${5:+$5: }no $1 dialog"
     echo "$1 shown: $changed pixels changed"
     (($(parent_requests) > requests)) ||
         fail "$1 opened without a parent window (no xdg_toplevel.set_parent)"
@@ -149,124 +209,190 @@ open_dialog() {
 
 # ---------------------------------------------------------------- the program
 
-step "start quindle on Qt's wayland platform"
-WAYLAND_DISPLAY=$socket XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-    "$quindle" </dev/null >"$out/quindle.log" 2>"$out/protocol.log" &
-app_pid=$!
-pids+=("$app_pid")
-find_board "after start-up"
-wait_board_is "$kStart" "after start-up"
-click_margin
-wait_board_is "$kStart" "after a click in the margin"
-import -window root "$out/start-position.png"
-
-step "moves by mouse, each with the computer's reply"
-for ((n = 1; n <= kMoves; n++)); do
-    before=$cells
-    read -r _ from to next after < <("$reader" "$out/poll.png" "$board_x" "$board_y" --play w |
-        grep '^play ')
-    press "$from"
-    start_clock
-    while in_time; do
-        look poll.png
-        [[ ${cells:to-1:1} == '*' ]] && break
-        sleep 0.05
-    done
-    [[ ${cells:to-1:1} == '*' ]] || fail "pressed on square $from: square $to is not highlighted"
-    highlighted=$cells
-    release "$to"
-    park
-    if [[ $next == w ]]; then
-        wait_board_is "$after" "White's capture $from -> $to, to be continued"
-        echo "White $from -> $to, the capture goes on"
-        continue
-    fi
-    wait_board_not "$before" "$highlighted" "$after"
-    expect_turn "$after" "$cells" b
-    echo "White $from -> $to; Black replied: $after -> $cells"
-done
-import -window root "$out/after-moves.png"
-
-step "Options > Preferences... (Alt+O, P): both sides Computer - Easy by mouse, OK with Enter"
-cp "$out/poll.png" "$out/main-only.png"
-open_dialog Preferences o p preferences.png
-dialog_client preferences.png "${kPreferencesSize%x*}" "${kPreferencesSize#*x}"
-echo "weston placed Preferences' client area at ($dialog_x, $dialog_y), the board being at" \
-    "($board_x, $board_y)"
-[[ $(shown_levels) == "0 2" ]] || fail "Preferences opened showing the levels $(shown_levels)"
-click_at "$(item_x "$kWhiteGroupX")" "$(item_y 1)"
-click_at "$(item_x "$kBlackGroupX")" "$(item_y 1)"
-park
-start_clock
-while in_time && [[ $(shown_levels) != "1 1" ]]; do sleep 0.1; done
-import -window root "$out/preferences-changed.png"
-[[ $(shown_levels) == "1 1" ]] || fail "Preferences shows the levels $(shown_levels) after clicks"
-xdotool key Return
-wait_change closed.png main-only.png "$kSettledPixels" less "Preferences still shown"
-xdotool key F2
-wait_board_not "$before" "$kStart"
-expect_one_step "$kStart" "$cells" w
-echo "F2: White's opening move by the computer"
-
-step "Help > About... (Alt+H, Enter), closed with Enter"
-look main-only.png
-open_dialog About h Return about.png
-xdotool key Return
-wait_change closed.png main-only.png "$kSettledPixels" less "About still shown"
-
-step "a game between two computer players, one turn per click in the margin, to Game over"
-mover=b
-for ((ply = 1; ply <= kPlyCap; ply++)); do
-    before=$cells
-    cp "$out/poll.png" "$out/last-turn.png"
-    read -r _ white_moves black_moves < <("$reader" "$out/poll.png" "$board_x" "$board_y" \
-        --moves | grep '^moves ')
-    left=$white_moves
-    [[ $mover == b ]] && left=$black_moves
-    ((left > 0)) || break
+# Starts quindle on Qt's wayland platform, its protocol log in protocol.log; finds the board,
+# which shows the start position, and checks the app_id of every window it made.
+start_program() {
+    step "start quindle on Qt's wayland platform under $compositor"
+    WAYLAND_DISPLAY=$socket XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=wayland \
+        WAYLAND_DEBUG=client "$quindle" </dev/null >"$out/quindle.log" 2>"$out/protocol.log" &
+    app_pid=$!
+    pids+=("$app_pid")
+    find_board "after start-up"
+    wait_board_is "$kStart" "after start-up"
     click_margin
-    # The turn shows on the board, unless the question it ends with covers the board.
+    wait_board_is "$kStart" "after a click in the margin"
+    import -window root "$out/start-position.png"
+    expect_app_id
+}
+
+# Checks that every app_id the program has set is the desktop entry's id.
+expect_app_id() {
+    local ids
+    ids=$(grep -o 'xdg_toplevel@[0-9]*\.set_app_id("[^"]*")' "$out/protocol.log" |
+        sed 's/.*set_app_id("\(.*\)")/\1/' | sort -u | paste -sd ' ')
+    [[ $ids == "$kAppId" ]] || fail "the windows' app_id is \"$ids\", not \"$kAppId\""
+    echo "app_id: $ids"
+}
+
+# Options > Preferences... (Alt+O, P): White's level $1 and Black's $2 by mouse (the items'
+# indexes), OK with Enter.
+set_levels() {
+    step "Options > Preferences... (Alt+O, P): the levels $1 $2 by mouse, OK with Enter"
+    cp "$out/poll.png" "$out/main-only.png"
+    open_dialog Preferences o p preferences.png
+    dialog_client preferences.png "${kPreferencesSize%x*}" "${kPreferencesSize#*x}"
+    echo "$compositor placed Preferences' client area at ($dialog_x, $dialog_y), the board" \
+        "being at ($board_x, $board_y)"
+    [[ $(shown_levels) == "0 2" ]] || fail "Preferences opened showing the levels $(shown_levels)"
+    click_at "$(item_x "$kWhiteGroupX")" "$(item_y "$1")"
+    click_at "$(item_x "$kBlackGroupX")" "$(item_y "$2")"
+    park
     start_clock
-    seen=
-    covered=0
-    while in_time; do
-        look poll.png
-        if [[ -n $cells && $cells != *'?'* && $cells != "$before" ]]; then
-            [[ $cells == "$seen" ]] && break
-            seen=$cells
+    while in_time && [[ $(shown_levels) != "$1 $2" ]]; do sleep 0.1; done
+    import -window root "$out/preferences-changed.png"
+    [[ $(shown_levels) == "$1 $2" ]] ||
+        fail "Preferences shows the levels $(shown_levels) after clicks on $1 and $2"
+    xdotool key Return
+    wait_change closed.png main-only.png "$kSettledPixels" less "Preferences still shown"
+}
+
+# F2: the computer plays White's opening move.
+opening_by_f2() {
+    local before=$cells
+    xdotool key F2
+    wait_board_not "$before" "$kStart"
+    expect_one_step "$kStart" "$cells" w
+    echo "F2: White's opening move by the computer"
+}
+
+end_by_f10() {
+    step "F10 ends the program"
+    xdotool key F10
+    expect_exit "F10"
+}
+
+scenario_play() {
+    start_program
+    step "moves by mouse, each with the computer's reply"
+    local n from to next after before highlighted
+    for ((n = 1; n <= kMoves; n++)); do
+        before=$cells
+        read -r _ from to next after < <("$reader" "$out/poll.png" "$board_x" "$board_y" --play w |
+            grep '^play ')
+        press "$from"
+        start_clock
+        while in_time; do
+            look poll.png
+            [[ ${cells:to-1:1} == '*' ]] && break
+            sleep 0.05
+        done
+        [[ ${cells:to-1:1} == '*' ]] || fail "pressed on square $from: square $to is not highlighted"
+        highlighted=$cells
+        release "$to"
+        park
+        if [[ $next == w ]]; then
+            wait_board_is "$after" "White's capture $from -> $to, to be continued"
+            echo "White $from -> $to, the capture goes on"
             continue
         fi
+        wait_board_not "$before" "$highlighted" "$after"
+        expect_turn "$after" "$cells" b
+        echo "White $from -> $to; Black replied: $after -> $cells"
+    done
+    import -window root "$out/after-moves.png"
+
+    set_levels 1 1
+    opening_by_f2
+
+    step "Help > About... (Alt+H, Enter), closed with Enter"
+    look main-only.png
+    open_dialog About h Return about.png
+    xdotool key Return
+    wait_change closed.png main-only.png "$kSettledPixels" less "About still shown"
+    end_by_f10
+}
+
+scenario_game() {
+    start_program
+    # White Computer - Normal against Black Computer - Easy: a game of about 60 turns.
+    set_levels 2 1
+    opening_by_f2
+
+    step "a game between two computer players, one turn per click in the margin, to Game over"
+    local mover=b ply before left white_moves black_moves seen covered final
+    for ((ply = 1; ply <= kPlyCap; ply++)); do
+        before=$cells
+        cp "$out/poll.png" "$out/last-turn.png"
+        read -r _ white_moves black_moves < <("$reader" "$out/poll.png" "$board_x" "$board_y" \
+            --moves | grep '^moves ')
+        left=$white_moves
+        [[ $mover == b ]] && left=$black_moves
+        ((left > 0)) || break
+        click_margin
+        # The turn shows on the board, unless the question it ends with shows up first: over
+        # the board or, where the compositor puts it, beside it.
+        start_clock
         seen=
-        if [[ -z $cells || $cells == *'?'* ]]; then
+        covered=0
+        while in_time; do
+            look poll.png
+            if [[ -n $cells && $cells != *'?'* && $cells != "$before" ]]; then
+                [[ $cells == "$seen" ]] && break
+                seen=$cells
+                continue
+            fi
+            seen=
             changed_since covered.png last-turn.png
             ((changed >= kWindowPixels)) && covered=1 && break
+            sleep 0.05
+        done
+        if ((covered)); then
+            echo "turn $ply ($mover) ended the game: its question shows before the board changed"
+            cells=$before
+            ply=$((ply + 1))
+            break
         fi
-        sleep 0.05
+        [[ $cells == "$seen" ]] || fail "turn $ply ($mover) did not show on the board"
+        echo "turn $ply ($mover): $before -> $cells" >>"$out/turns.log"
+        expect_turn "$before" "$cells" "$mover"
+        [[ $mover == b ]] && mover=w || mover=b
     done
-    if ((covered)); then
-        echo "turn $ply ($mover) ended the game: its question covers the board"
-        cells=$before
-        ply=$((ply + 1))
-        break
-    fi
-    [[ $cells == "$seen" ]] || fail "turn $ply ($mover) did not show on the board"
-    echo "turn $ply ($mover): $before -> $cells" >>"$out/turns.log"
-    expect_turn "$before" "$cells" "$mover"
-    [[ $mover == b ]] && mover=w || mover=b
-done
-((ply <= kPlyCap)) || fail "no end of the game after $kPlyCap turns"
-final=$cells
-echo "the game ended after $((ply - 1)) turns"
-wait_change game-over.png last-turn.png "$kWindowPixels" more "no \"Game over\" question"
-echo "\"Game over\" shown: $changed pixels changed"
+    ((ply <= kPlyCap)) || fail "no end of the game after $kPlyCap turns"
+    final=$cells
+    echo "the game ended after $((ply - 1)) turns"
+    wait_change game-over.png last-turn.png "$kWindowPixels" more "no \"Game over\" question"
+    echo "\"Game over\" shown: $changed pixels changed"
 
-step "Yes (the key y) starts a new game: White's opening move is on the board"
-xdotool key y
-wait_board_not "$final"
-expect_one_step "$kStart" "$cells" w
-import -window root "$out/new-game.png"
+    step "Yes (the key y) starts a new game: White's opening move is on the board"
+    xdotool key y
+    wait_board_not "$final"
+    expect_one_step "$kStart" "$cells" w
+    import -window root "$out/new-game.png"
+    end_by_f10
+}
 
-step "F10 ends the program"
-xdotool key F10
-expect_exit "F10"
+scenario_dialogs() {
+    start_program
+    step "$kDialogRounds times: Preferences by Alt+O, P closed by Esc, then About by Alt+H," \
+        "Enter closed by Enter; each key after a close reaches the main window"
+    cp "$out/poll.png" "$out/main-only.png"
+    local round
+    for ((round = 1; round <= kDialogRounds; round++)); do
+        open_dialog Preferences o p preferences.png "round $round"
+        xdotool key Escape
+        wait_change closed.png main-only.png "$kSettledPixels" less \
+            "round $round: Preferences still shown after Esc"
+        open_dialog About h Return about.png "round $round, right after Preferences closed"
+        xdotool key Return
+        wait_change closed.png main-only.png "$kSettledPixels" less \
+            "round $round: About still shown after Enter"
+    done
+    echo "$kDialogRounds rounds: each dialog opened by its keys and closed"
+    end_by_f10
+}
+
+[[ $(type -t "$scenario") == function ]] || fail "no scenario ${scenario#scenario_}"
+start_x 1280x1024x24
+"start_$compositor"
+"$scenario"
 echo "PASS"
