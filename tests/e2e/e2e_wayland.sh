@@ -30,6 +30,7 @@ readonly kDialogRounds=20  # rounds of Preferences and About in the dialogs scen
 readonly kWindowPixels=15000 # changed pixels that tell a dialog has opened (About: 258 x 90)
 readonly kSettledPixels=500  # changed pixels left once it has closed (the pointer, at most)
 readonly kMenuPixels=1500    # changed pixels that tell a menu has opened (Help: 100 x 25)
+readonly kKeyHold=0.2        # seconds a shortcut's keys stay down, below the key repeat delay
 
 case $compositor in
     weston) prepare Xvfb xdotool xwininfo import compare convert weston ;;
@@ -197,7 +198,12 @@ parent_requests() { grep -c 'xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@' "$ou
 open_dialog() {
     local requests
     requests=$(parent_requests)
-    xdotool key "alt+$2"
+    # Held as a person holds them: the menu is a popup whose grab names the letter's press, and
+    # a compositor refuses it (popup_done) once both keys are up before the grab reaches it,
+    # as with keys that xdotool releases at once while the program is busy.
+    xdotool keydown alt keydown "$2"
+    sleep "$kKeyHold"
+    xdotool keyup "$2" keyup alt
     # The item's key reaches the menu only once it shows.
     wait_change menu.png main-only.png "$kMenuPixels" more "${5:+$5: }no menu after Alt+$2"
     xdotool key "$3"
@@ -371,6 +377,27 @@ scenario_game() {
     end_by_f10
 }
 
+# The main window's wl_surface in the protocol log: the surface of the first xdg_surface.
+main_surface() {
+    sed -n 's/.*get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' \
+        "$out/protocol.log" | head -n 1
+}
+
+# Waits until the keyboard's last change of focus in the protocol log is its entry into the
+# main window's surface: the compositor has given the main window the keyboard.
+wait_keyboard_on_main() {
+    local surface last=
+    surface=$(main_surface)
+    start_clock
+    while in_time; do
+        last=$(grep -o 'wl_keyboard@[0-9]*\.\(enter([0-9]*, wl_surface@[0-9]*\|leave\)' \
+            "$out/protocol.log" | tail -n 1)
+        [[ -n $surface && $last == *"enter("*", $surface" ]] && return
+        sleep 0.1
+    done
+    fail "$1: the keyboard is not on the main window ($surface); its last change: $last"
+}
+
 scenario_dialogs() {
     start_program
     step "$kDialogRounds times: Preferences by Alt+O, P closed by Esc, then About by Alt+H," \
@@ -382,10 +409,12 @@ scenario_dialogs() {
         xdotool key Escape
         wait_change closed.png main-only.png "$kSettledPixels" less \
             "round $round: Preferences still shown after Esc"
+        wait_keyboard_on_main "round $round, Preferences closed"
         open_dialog About h Return about.png "round $round, right after Preferences closed"
         xdotool key Return
         wait_change closed.png main-only.png "$kSettledPixels" less \
             "round $round: About still shown after Enter"
+        wait_keyboard_on_main "round $round, About closed"
     done
     echo "$kDialogRounds rounds: each dialog opened by its keys and closed"
     end_by_f10
