@@ -197,9 +197,13 @@ parent_requests() { grep -c 'xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@' "$ou
 open_dialog() {
     local requests
     requests=$(parent_requests)
-    xdotool key "alt+$2"
-    # The item's key reaches the menu only once it shows.
+    # Alt and the menu's key stay down until the menu shows: the popup asks the compositor
+    # for the keyboard with the serial of the key's press, and weston refuses it (and closes
+    # the menu at once) when a later key event, such as a quick release, has come first.
+    xdotool keydown alt keydown "$2"
     wait_change menu.png main-only.png "$kMenuPixels" more "${5:+$5: }no menu after Alt+$2"
+    xdotool keyup "$2" keyup alt
+    # The item's key reaches the menu only once it shows.
     xdotool key "$3"
     wait_change "$4" main-only.png "$kWindowPixels" more "${5:+$5: }no $1 dialog"
     echo "$1 shown: $changed pixels changed"
