@@ -57,7 +57,8 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $app_id.
 grep -qx 'Keywords=.*checkers;.*' "$desktop" ||
     fail "the desktop entry has no Keywords with checkers"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
-grep -qx 'Exec=quindle' "$desktop" || fail "the desktop entry does not start quindle"
+grep -qx 'Exec=/usr/games/quindle' "$desktop" ||
+    fail "the desktop entry does not start /usr/games/quindle"
 appstreamcli validate --no-net --explain "$metainfo" | tee "$out/appstream.log" ||
     fail "appstreamcli rejects the metainfo"
 if grep -q '^[EW]:' "$out/appstream.log"; then
