@@ -30,12 +30,11 @@ readonly kDialogRounds=20  # rounds of Preferences and About in the dialogs scen
 readonly kWindowPixels=15000 # changed pixels that tell a dialog has opened (About: 258 x 90)
 readonly kSettledPixels=500  # changed pixels left once it has closed (the pointer, at most)
 readonly kMenuPixels=1500    # changed pixels that tell a menu has opened (Help: 100 x 25)
-readonly kKeyHold=0.2        # seconds a shortcut's keys stay down, below the key repeat delay
 
 case $compositor in
     weston) prepare Xvfb xdotool xwininfo import compare convert weston ;;
     mutter) prepare Xvfb xdotool xwininfo import compare convert mutter dbus-daemon ;;
-    kwin) prepare Xvfb xdotool xwininfo import compare convert kwin_wayland dbus-daemon ;;
+    kwin) prepare Xvfb xdotool xwininfo import compare convert kwin_wayland dbus-daemon gdbus ;;
     *) fail "no compositor \"$compositor\" (weston, mutter or kwin)" ;;
 esac
 runtime=$(mktemp -d)
@@ -108,6 +107,8 @@ start_mutter() {
 
 start_kwin() {
     start_bus
+    # Its scripts' print() lines go to its log, where kwin_window reads them.
+    export QT_LOGGING_RULES=kwin_scripting.debug=true
     # The installed program carries a file capability that keeps it from starting here; a
     # plain copy has none.
     cp "$(command -v kwin_wayland)" "$out/kwin_wayland"
@@ -115,7 +116,59 @@ start_kwin() {
         "$out/kwin_wayland" --x11-display "$DISPLAY" --socket "$socket" --width 1000 \
         --height 720 </dev/null >"$out/kwin.log" 2>&1 &
     pids+=($!)
+    unset QT_LOGGING_RULES
     wait_socket
+}
+
+# KWin's own view of its window captioned $1, from a script run inside it over D-Bus: sets
+# kwin_window to "desktop file, minimizable, maximizable, closeable, transient", as KWin
+# decides what its title bar and window menu offer.
+kwin_scripts=0
+kwin_window() {
+    local name script id line
+    kwin_scripts=$((kwin_scripts + 1))
+    name=quindle-e2e-$kwin_scripts
+    script=$out/$name.js
+    cat >"$script" <<JS
+const clients = workspace.clientList();
+for (let i = 0; i < clients.length; i++) {
+    const c = clients[i];
+    print("$name " + c.caption + ": " + [c.desktopFileName, c.minimizable, c.maximizable,
+        c.closeable, c.transient].join(", "));
+}
+JS
+    id=$(gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+        --method org.kde.kwin.Scripting.loadScript "$script" "$name" | tr -dc 0-9)
+    [[ -n $id ]] || fail "KWin loaded no script"
+    gdbus call --session --dest org.kde.KWin --object-path "/$id" \
+        --method org.kde.kwin.Script.run >/dev/null
+    start_clock
+    while in_time; do
+        line=$(grep -F "$name $1: " "$out/kwin.log" | head -n 1 || true)
+        [[ -n $line ]] && break
+        sleep 0.1
+    done
+    [[ -n $line ]] || fail "KWin's script reported no window \"$1\""
+    kwin_window=${line#*"$name $1: "}
+    echo "KWin on \"$1\" (desktop file, minimizable, maximizable, closeable, transient):" \
+        "$kwin_window"
+}
+
+# Under KWin, checks that KWin knows window $1 by the desktop entry's id and offers it no
+# maximise, but a close; $2 "main" for the main window, which must be minimizable too.
+expect_kwin_actions() {
+    [[ $compositor == kwin ]] || return 0
+    kwin_window "$1"
+    local file minimizable maximizable closeable transient
+    IFS=', ' read -r file minimizable maximizable closeable transient <<<"$kwin_window"
+    [[ $file == "$kAppId" ]] || fail "KWin knows \"$1\" by the desktop file \"$file\""
+    [[ $maximizable == false ]] || fail "KWin offers to maximise \"$1\""
+    [[ $closeable == true ]] || fail "KWin offers no close for \"$1\""
+    if [[ $2 == main ]]; then
+        [[ $minimizable == true ]] || fail "KWin offers no minimise for the main window"
+    else
+        [[ $transient == true ]] || fail "KWin has \"$1\" as no dialog of the main window"
+    fi
 }
 
 wait_socket() {
@@ -198,14 +251,13 @@ parent_requests() { grep -c 'xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@' "$ou
 open_dialog() {
     local requests
     requests=$(parent_requests)
-    # Held as a person holds them: the menu is a popup whose grab names the letter's press, and
-    # a compositor refuses it (popup_done) once both keys are up before the grab reaches it,
-    # as with keys that xdotool releases at once while the program is busy.
+    # Alt and the menu's key stay down until the menu shows: the popup asks the compositor
+    # for the keyboard with the serial of the key's press, and weston refuses it (and closes
+    # the menu at once) when a later key event, such as a quick release, has come first.
     xdotool keydown alt keydown "$2"
-    sleep "$kKeyHold"
+    wait_change menu.png main-only.png "$kMenuPixels" more "${5:+$5: }no menu after Alt+$2"
     xdotool keyup "$2" keyup alt
     # The item's key reaches the menu only once it shows.
-    wait_change menu.png main-only.png "$kMenuPixels" more "${5:+$5: }no menu after Alt+$2"
     xdotool key "$3"
     wait_change "$4" main-only.png "$kWindowPixels" more "${5:+$5: }no $1 dialog"
     echo "$1 shown: $changed pixels changed"
@@ -229,6 +281,7 @@ start_program() {
     wait_board_is "$kStart" "after a click in the margin"
     import -window root "$out/start-position.png"
     expect_app_id
+    expect_kwin_actions "$kTitle" main
 }
 
 # Checks that every app_id the program has set is the desktop entry's id.
@@ -250,6 +303,7 @@ set_levels() {
     echo "$compositor placed Preferences' client area at ($dialog_x, $dialog_y), the board" \
         "being at ($board_x, $board_y)"
     [[ $(shown_levels) == "0 2" ]] || fail "Preferences opened showing the levels $(shown_levels)"
+    expect_kwin_actions Preferences dialog
     click_at "$(item_x "$kWhiteGroupX")" "$(item_y "$1")"
     click_at "$(item_x "$kBlackGroupX")" "$(item_y "$2")"
     park
@@ -313,6 +367,7 @@ scenario_play() {
     step "Help > About... (Alt+H, Enter), closed with Enter"
     look main-only.png
     open_dialog About h Return about.png
+    expect_kwin_actions About dialog
     xdotool key Return
     wait_change closed.png main-only.png "$kSettledPixels" less "About still shown"
     end_by_f10
