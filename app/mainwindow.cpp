@@ -50,9 +50,8 @@ void MainWindow::showAbout() {
 // a dialog has closed, by whatever way, this window has the keyboard again, with or without a
 // window manager (without one, X would leave the focus on the root window).
 void MainWindow::showDialog(QDialog* dialog) {
-    winId();
     dialog->winId();
-    dialog->windowHandle()->setTransientParent(windowHandle());
+    if (QWindow* owner = windowHandle()) dialog->windowHandle()->setTransientParent(owner);
     windowframes::centreOver(dialog, this);
     dialog->exec();
     if (isVisible() && !isMinimized()) activateWindow();
