@@ -69,9 +69,9 @@ bool MainWindow::event(QEvent* event) {
         activated_ = true;
         game_->redraw();
     }
-    // Qt learns of the frame by the time it paints the window framed.
+    // Qt learns of the frame by the time the window is painted or activated framed.
     const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                        event->type() == QEvent::Paint;
+                        event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate;
     if (placed && centring_ && windowframes::frameKnown(this)) {
         centring_ = false;
         windowframes::centreOnScreen(this);

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace windowframes {
@@ -19,10 +20,17 @@ QMargins frameMargins(const QWidget* window) {
             outer.bottom() - inner.bottom()};
 }
 
+// The frame as the platform reports it now; the widget's own record of it can lag behind the
+// window manager's framing.
+QMargins currentFrame(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return handle != nullptr ? handle->frameMargins() : frameMargins(window);
+}
+
 }  // namespace
 
 bool frameKnown(const QWidget* window) {
-    return window->frameGeometry() != window->geometry();
+    return !currentFrame(window).isNull();
 }
 
 void setFixedFrame(QWidget* window, TitleButtons buttons) {
@@ -58,10 +66,16 @@ void centreOnScreen(QWidget* window) {
         window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     const QRect desktop = screen->availableGeometry();
-    const QRect outer = window->frameGeometry();
+    const QMargins frame = currentFrame(window);
+    const QRect client = window->geometry();
+    const QRect outer = client.marginsAdded(frame);
     // A window larger than the screen keeps its title bar and menu bar on it.
-    window->move(std::max(desktop.left(), desktop.left() + (desktop.width() - outer.width()) / 2),
-                 std::max(desktop.top(), desktop.top() + (desktop.height() - outer.height()) / 2));
+    const int left =
+        std::max(desktop.left(), desktop.left() + (desktop.width() - outer.width()) / 2);
+    const int top =
+        std::max(desktop.top(), desktop.top() + (desktop.height() - outer.height()) / 2);
+    // The client area is placed, by the frame as it is now.
+    window->setGeometry(QRect(QPoint(left + frame.left(), top + frame.top()), client.size()));
 }
 
 void centreOver(QWidget* dialog, const QWidget* owner) {
