@@ -19,8 +19,7 @@ void BoardView::showPosition(const game::TBoard& board) {
     position_ = board;
     targets_.clear();
     if (picture_.isNull()) makePicture();
-    PixelCanvas canvas(picture_, scale_);
-    boardpainter::drawBoard(canvas, size(), position_);
+    drawPicture();
     update();
 }
 
@@ -40,6 +39,7 @@ void BoardView::makePicture() {
     picture_.fill(boardcolours::kWhite);
 }
 
+// The position and its target frames, over whatever the picture held.
 void BoardView::drawPicture() {
     PixelCanvas canvas(picture_, scale_);
     boardpainter::drawBoard(canvas, size(), position_);
