@@ -148,14 +148,26 @@ check_small_screen() {
     done
 }
 
+# Prints a display number that no X server answers. Xvfb -displayfd takes the lowest free
+# number, so tests running beside this one take low numbers: a display just given up could be
+# someone else's a moment later. A high number without a socket or lock file stays unanswered.
+unanswered_display() {
+    local n
+    for ((n = 50000 + RANDOM % 10000; n < 65000; n++)); do
+        if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
+            echo ":$n"
+            return
+        fi
+    done
+    fail "no unused display number above 50000"
+}
+
 check_no_display() {
     local runtime case status lines
     runtime=$(mktemp -d)
     chmod 700 "$runtime"
-    # A display number that no X server answers: one that Xvfb has just given up.
-    start_x 640x480x24
-    local gone=$DISPLAY
-    stop_all
+    local gone
+    gone=$(unanswered_display)
     for case in "-u DISPLAY -u WAYLAND_DISPLAY" "-u WAYLAND_DISPLAY DISPLAY=$gone" \
         "-u DISPLAY WAYLAND_DISPLAY=quindle-e2e-none"; do
         step "env $case quindle"
