@@ -6,7 +6,8 @@
 #   scripts/build-qt-windows.sh            make it if missing, then print its folder
 #   scripts/build-qt-windows.sh --prefix   print the folder only, made or not
 # QUINDLE_QT_CACHE (default: ${XDG_CACHE_HOME:-$HOME/.cache}/quindle) sets where it is kept,
-# JOBS (default: every core) the parallel jobs of the build.
+# JOBS (default: every core) the parallel jobs of the build, QUINDLE_DEBIAN_MIRROR and
+# QUINDLE_DEBIAN_SECURITY the archives the sources come from (default: Debian's own).
 set -euo pipefail
 
 case ${1:-} in
@@ -38,6 +39,7 @@ work=$prefix.work
 rm -rf "$work" "$prefix"
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts"
 started=$SECONDS
+trap 'echo "Qt for Windows not made; its logs: $work" >&2; tail -n 20 "$work"/*.log >&2' ERR
 
 # Debian's source package, through apt with a sources list and state of its own: the system's
 # lists stay as they are.
@@ -50,6 +52,8 @@ apt_options=(-o "Dir::Etc::sourcelist=$work/apt/sources.list"
     -o "Dir::Cache=$work/apt/cache" -o APT::Sandbox::User=root)
 apt-get -qq "${apt_options[@]}" update
 (cd "$work" && apt-get -qq "${apt_options[@]}" source --download-only "qt6-base=$debian_version")
+# No signature check here: apt has checked every file against the archive's signed index
+# (the .dsc's own signature would need the keyring of Debian's developers).
 dpkg-source --no-check -x "$work"/qt6-base_*.dsc "$work/src" >/dev/null
 fetched=$SECONDS
 
