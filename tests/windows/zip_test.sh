@@ -33,7 +33,7 @@ readonly kWindowsDlls=(advapi32.dll authz.dll comdlg32.dll d3d9.dll d3d11.dll dw
 [[ -f $zip ]] || fail "no zip at $zip: build it with cmake --build --preset mingw --target package"
 [[ -x $linux_quindle && -x $reader ]] ||
     fail "no Linux build at $(dirname "$linux_quindle"): build it with cmake --build --preset dev"
-prepare unzip x86_64-w64-mingw32-objdump Xvfb xdotool xwininfo import compare
+prepare unzip strings x86_64-w64-mingw32-objdump Xvfb xdotool xwininfo import compare
 
 step "unpacked $(basename "$zip")"
 unzip -q "$zip" -d "$out/unpacked"
@@ -46,6 +46,14 @@ for file in quindle.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows
 done
 [[ $(file -b "$folder/quindle.exe") == *'PE32+ executable (GUI) x86-64'* ]] ||
     fail "quindle.exe is not a 64-bit Windows GUI program: $(file -b "$folder/quindle.exe")"
+# The version information that Windows shows in the file's properties (UTF-16 strings).
+version=$(basename "$zip" -win64.zip)
+version=${version#quindle-}
+strings -a -e l "$folder/quindle.exe" >"$out/exe-strings.txt"
+for value in "Quindle, a game of checkers" "$version.0" quindle.exe; do
+    grep -qxF "$value" "$out/exe-strings.txt" ||
+        fail "quindle.exe's version information has no \"$value\""
+done
 
 step "every DLL the programs load lies beside them or is Windows' own"
 shipped=" $(cd "$folder" && find . -maxdepth 1 -name '*.dll' -printf '%f\n' | tr '[:upper:]' '[:lower:]' | tr '\n' ' ') "
