@@ -78,9 +78,9 @@ wine_env "$wineserver" -w
 [[ -z $(entry_value DisplayName) ]] || fail "the installed programs' entry is left"
 left=$(find "$drive" -iname '*quindle*')
 [[ -z $left ]] || fail "files of the program are left: $left"
-wine_env "$wineserver" -k
-wine_env "$wineserver" -w
+stop_wine # the server writes the registry's files as it ends
 if grep -qi 'quindle' "$out/prefix/system.reg" "$out/prefix/user.reg"; then
     fail "the registry still names the program: $(grep -i quindle "$out/prefix"/*.reg)"
 fi
+drop_prefix
 echo "PASS"

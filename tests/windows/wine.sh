@@ -18,6 +18,13 @@ stop_wine() {
 }
 trap 'stop_wine; stop_all' EXIT
 
+# After a pass: stops the prefix's server and deletes the prefix (some 700 MB); a failed test
+# keeps it beside its screenshots and logs.
+drop_prefix() {
+    stop_wine
+    rm -rf "$out/prefix"
+}
+
 # Makes the fresh prefix.
 make_prefix() {
     step "a fresh Wine prefix"

@@ -110,4 +110,5 @@ wait_board_not "$final" || fail "\"Game over\" again right after Yes"
 expect_one_step "$kStart" "$cells" w
 xdotool key F10
 expect_exit "F10"
+drop_prefix
 echo "PASS"
