@@ -8,11 +8,13 @@
 #include "gamecontroller.h"
 #include "preferencesdialog.h"
 #include "ui_mainwindow.h"
+#include "version.h"
 #include "windowframes.h"
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()) {
     ui_->setupUi(this);
+    setWindowTitle(QLatin1String(version::kTitle));
     windowframes::setFixedFrame(this, windowframes::TitleButtons::CloseAndMinimise);
     // The window's cursor shows where a move starts; the menu bar keeps the arrow.
     ui_->menuBar->setCursor(Qt::ArrowCursor);
