@@ -5,8 +5,9 @@
 # SOURCE_DATE_EPOCH. The three packages have to be the same bytes; diffoscope's report shows
 # where they differ. Then, on the package built under umask 077: lintian (any error or warning
 # fails), every file time the top changelog entry's, hardening-check on the packaged program
-# (PIE, stack protector, read-only relocations, immediate binding), and _FORTIFY_SOURCE in every
-# compile of that build.
+# (PIE, stack protector, fortified functions, read-only relocations, immediate binding), and
+# _FORTIFY_SOURCE in every compile of that build. The builds get no CFLAGS, CXXFLAGS, CPPFLAGS or
+# LDFLAGS from the environment, so that the hardening defaults apply.
 #
 #   reproducible_test.sh SOURCE OUTDIR [JOBS]
 #
@@ -31,7 +32,7 @@ for tool in git cmake ninja dpkg-deb dpkg-parsechangelog lintian hardening-check
 done
 rm -rf "$out"
 mkdir -p "$out"
-unset SOURCE_DATE_EPOCH
+unset SOURCE_DATE_EPOCH CFLAGS CXXFLAGS CPPFLAGS LDFLAGS
 commit=$(git -C "$source" rev-parse HEAD)
 readonly commit
 
@@ -96,9 +97,15 @@ others=$(grep -vF " $expected " "$out/data.txt" || true)
 
 step "hardening-check on the packaged program"
 dpkg-deb -x "$deb" "$out/root"
-hardening-check "$out/root/usr/games/quindle" | tee "$out/hardening.txt" || true
+# Control flow integrity is the one check left out: hardening-check looks for the IBT and SHSTK
+# property, which the linker gives a program only when every object linked has it, and Debian
+# 12's start-up files (crt1.o, crti.o) have it not, whatever the program's own flags.
+status=0
+hardening-check --nocfprotection "$out/root/usr/games/quindle" | tee "$out/hardening.txt" ||
+    status=$?
+((status == 0)) || fail "hardening-check finds a protection missing (status $status)"
 for line in "Position Independent Executable: yes" "Stack protected: yes" \
-    "Read-only relocations: yes" "Immediate binding: yes"; do
+    "Fortify Source functions: yes" "Read-only relocations: yes" "Immediate binding: yes"; do
     grep -qF " $line" "$out/hardening.txt" || fail "hardening-check does not report \"$line\""
 done
 
