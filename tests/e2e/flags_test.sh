@@ -15,25 +15,9 @@
 # SOURCE: the project's root; OUTDIR: the scratch folder (emptied first); JOBS: parallel
 # compiles per build (4 unless given).
 set -euo pipefail
-if (($# < 2 || $# > 3)); then
-    echo "usage: $0 SOURCE OUTDIR [JOBS]" >&2
-    exit 2
-fi
-readonly source=$1 out=$2 jobs=${3:-4}
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "logs: $out" >&2
-    exit 1
-}
-step() { echo "--- $*"; }
-
-for tool in cmake ninja dpkg-buildflags; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
-done
-rm -rf "$out"
-mkdir -p "$out"
-unset CFLAGS CXXFLAGS CPPFLAGS LDFLAGS
+# shellcheck source=builds.sh
+source "$(dirname "$0")/builds.sh" "$@"
+prepare cmake ninja dpkg-buildflags
 
 # Configures and builds the program in $out/$1 with the environment's flags $2...
 # (NAME=VALUE); the build's output in $out/$1.log, its compile commands in $commands, the

@@ -14,25 +14,10 @@
 # SOURCE: the checkout (a git work tree); OUTDIR: the scratch folder (emptied first); JOBS:
 # parallel compiles per build (4 unless given). Only committed files are built.
 set -euo pipefail
-if (($# < 2 || $# > 3)); then
-    echo "usage: $0 SOURCE OUTDIR [JOBS]" >&2
-    exit 2
-fi
-readonly source=$1 out=$2 jobs=${3:-4}
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "logs: $out" >&2
-    exit 1
-}
-step() { echo "--- $*"; }
-
-for tool in git cmake ninja dpkg-deb dpkg-parsechangelog lintian hardening-check diffoscope; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
-done
-rm -rf "$out"
-mkdir -p "$out"
-unset SOURCE_DATE_EPOCH CFLAGS CXXFLAGS CPPFLAGS LDFLAGS
+# shellcheck source=builds.sh
+source "$(dirname "$0")/builds.sh" "$@"
+prepare git cmake ninja dpkg-deb dpkg-parsechangelog lintian hardening-check diffoscope
+unset SOURCE_DATE_EPOCH
 commit=$(git -C "$source" rev-parse HEAD)
 readonly commit
 
