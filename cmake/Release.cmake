@@ -6,6 +6,7 @@
 #   QUINDLE_PACKAGE_VERSION    the version as Debian and AppStream sort it, "0.2~b": a tilde
 #                              sorts before the end of a version, so a pre-release comes
 #                              before its release (0.2) and after the one before (0.1.0)
+#   QUINDLE_VERSION_PATCH      the version's third number, 0 where project() gives none
 #   QUINDLE_FILE_VERSION       the four numbers of the Windows version information, "0.2.0.0"
 #   QUINDLE_RELEASE_DATE       the entry's date as YYYY-MM-DD (the metainfo's release)
 #   QUINDLE_RELEASE_MONTH      its month and year, "December 2026" (the manual page's date)
