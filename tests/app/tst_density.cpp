@@ -57,7 +57,7 @@ QImage Reference(const QString& name) {
 }
 
 double Ratio() {
-    return appfixture::View().pictureScale();
+    return appfixture::PictureScale();
 }
 
 bool IntegerRatio() {
@@ -65,7 +65,7 @@ bool IntegerRatio() {
 }
 
 QImage Device() {
-    return appfixture::View().picture().convertToFormat(QImage::Format_RGB32);
+    return appfixture::DevicePicture().convertToFormat(QImage::Format_RGB32);
 }
 
 QRgb At(const QImage& picture, int x, int y) {

@@ -125,8 +125,8 @@ private:
 // when the focus comes back later.
 void TestDialogs::initTestCase() {
     appfixture::Window();
-    shownWhite_ = appfixture::Preferences().whiteGroup()->currentIndex();
-    shownBlack_ = appfixture::Preferences().blackGroup()->currentIndex();
+    shownWhite_ = appfixture::WhiteGroup()->currentIndex();
+    shownBlack_ = appfixture::BlackGroup()->currentIndex();
     levelWhite_ = preferences::WhitePlayer;
     levelBlack_ = preferences::BlackPlayer;
 }
@@ -155,15 +155,15 @@ void TestDialogs::preferencesFirstOpening() {
     int shownAfterDown = -1;
     WhilePreferencesActive([&] {
         first = QApplication::focusWidget();
-        whiteHasFocus = appfixture::Preferences().whiteGroup()->hasFocus();
+        whiteHasFocus = appfixture::WhiteGroup()->hasFocus();
         PressKey(Qt::Key_Down);
         afterDown = QApplication::focusWidget();
-        shownAfterDown = appfixture::Preferences().whiteGroup()->currentIndex();
+        shownAfterDown = appfixture::WhiteGroup()->currentIndex();
         PressKey(Qt::Key_Return);
     });
-    QCOMPARE(first, Item(appfixture::Preferences().whiteGroup(), 0));
+    QCOMPARE(first, Item(appfixture::WhiteGroup(), 0));
     QVERIFY(whiteHasFocus);
-    QCOMPARE(afterDown, Item(appfixture::Preferences().whiteGroup(), 1));
+    QCOMPARE(afterDown, Item(appfixture::WhiteGroup(), 1));
     QCOMPARE(shownAfterDown, 1);
     QCOMPARE(preferences::WhitePlayer, 1);
     QCOMPARE(preferences::BlackPlayer, 2);
@@ -172,7 +172,7 @@ void TestDialogs::preferencesFirstOpening() {
     QCOMPARE(appfixture::Game().sideToMove(), -1);
     QVERIFY(appfixture::Game().board() != oracle::StartBoard());
     // Shown again, the dialog has the focus where it was when it closed.
-    QCOMPARE(FocusOnOpening(), Item(appfixture::Preferences().whiteGroup(), 1));
+    QCOMPARE(FocusOnOpening(), Item(appfixture::WhiteGroup(), 1));
 }
 
 void TestDialogs::init() {
@@ -182,7 +182,7 @@ void TestDialogs::init() {
 
 void TestDialogs::cleanup() {
     appfixture::CancelPending();
-    appfixture::Game().cancelQuit();
+    appfixture::CancelQuit();
 }
 
 void TestDialogs::startUpOrderAndDefaults() {
@@ -280,11 +280,11 @@ void TestDialogs::preferencesLayout() {
     QCOMPARE(title.isValid() ? title.toString() : widget->property("text").toString(), caption);
     // The frame lies behind the radio groups, which are drawn over it.
     QCOMPARE(dialog.children().indexOf(appfixture::Child<QGroupBox>(dialog, "playersBox")) <
-                 dialog.children().indexOf(dialog.whiteGroup()),
+                 dialog.children().indexOf(appfixture::WhiteGroup()),
              true);
-    QCOMPARE(dialog.whiteGroup()->items(),
+    QCOMPARE(appfixture::WhiteGroup()->items(),
              QStringList({"Human", "Computer - Easy", "Computer - Normal", "Computer - Hard"}));
-    QCOMPARE(dialog.blackGroup()->items(), dialog.whiteGroup()->items());
+    QCOMPARE(appfixture::BlackGroup()->items(), appfixture::WhiteGroup()->items());
     QVERIFY(appfixture::Child<QPushButton>(dialog, "okButton")->isDefault());
     QVERIFY(!appfixture::Child<QPushButton>(dialog, "cancelButton")->isDefault());
 }
@@ -304,7 +304,7 @@ void TestDialogs::preferencesTabOrder() {
               [&] {
                   appfixture::Preferences().activateWindow();
                   if (!WaitActive(&appfixture::Preferences())) return;
-                  Item(appfixture::Preferences().whiteGroup(), 0)->setFocus();
+                  Item(appfixture::WhiteGroup(), 0)->setFocus();
                   for (int i = 0; i < 5; ++i) {
                       visited << QApplication::focusWidget();
                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
@@ -313,11 +313,10 @@ void TestDialogs::preferencesTabOrder() {
               },
               &MainWindow::showPreferences);
     QList<QWidget*> expected = {
-        Item(appfixture::Preferences().whiteGroup(), 0),
-        Item(appfixture::Preferences().blackGroup(), 2),
+        Item(appfixture::WhiteGroup(), 0), Item(appfixture::BlackGroup(), 2),
         appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton"),
         appfixture::Child<QPushButton>(appfixture::Preferences(), "cancelButton"),
-        Item(appfixture::Preferences().whiteGroup(), 0)};
+        Item(appfixture::WhiteGroup(), 0)};
     if (backward) std::reverse(expected.begin(), expected.end());
     QCOMPARE(visited, expected);
 }
@@ -341,7 +340,7 @@ void TestDialogs::preferencesLaterOpenings() {
     QFETCH(QString, focused);
     QFETCH(int, item);
     WhilePreferencesActive([&] {
-        appfixture::Preferences().whiteGroup()->setFocus();
+        appfixture::WhiteGroup()->setFocus();
         switch (how) {
             case TLeave::OkClicked:
                 QTest::mouseClick(
@@ -400,10 +399,8 @@ void TestDialogs::radioGroupArrows() {
     QFETCH(int, from);
     QFETCH(int, key);
     QFETCH(int, to);
-    RadioGroup* group =
-        black ? appfixture::Preferences().blackGroup() : appfixture::Preferences().whiteGroup();
-    RadioGroup* other =
-        black ? appfixture::Preferences().whiteGroup() : appfixture::Preferences().blackGroup();
+    RadioGroup* group = black ? appfixture::BlackGroup() : appfixture::WhiteGroup();
+    RadioGroup* other = black ? appfixture::WhiteGroup() : appfixture::BlackGroup();
     const int otherShown = other->currentIndex();
     group->setCurrentIndex(from);
     int shown = -1;
@@ -453,10 +450,10 @@ void TestDialogs::preferencesClosing() {
     WhileOpen(
         (&appfixture::Preferences()),
         [&] {
-            openedWhite = appfixture::Preferences().whiteGroup()->currentIndex();
-            openedBlack = appfixture::Preferences().blackGroup()->currentIndex();
-            Item(appfixture::Preferences().whiteGroup(), white)->click();
-            Item(appfixture::Preferences().blackGroup(), black)->click();
+            openedWhite = appfixture::WhiteGroup()->currentIndex();
+            openedBlack = appfixture::BlackGroup()->currentIndex();
+            Item(appfixture::WhiteGroup(), white)->click();
+            Item(appfixture::BlackGroup(), black)->click();
             appfixture::Preferences().activateWindow();
             if (!WaitActive(&appfixture::Preferences())) return;
             switch (how) {
@@ -492,14 +489,14 @@ void TestDialogs::preferencesClosing() {
     QCOMPARE(openedBlack, 2);
     QCOMPARE(preferences::WhitePlayer, levelWhite);
     QCOMPARE(preferences::BlackPlayer, levelBlack);
-    QCOMPARE(appfixture::Preferences().whiteGroup()->currentIndex(), shownWhite);
-    QCOMPARE(appfixture::Preferences().blackGroup()->currentIndex(), shownBlack);
+    QCOMPARE(appfixture::WhiteGroup()->currentIndex(), shownWhite);
+    QCOMPARE(appfixture::BlackGroup()->currentIndex(), shownBlack);
 }
 
 void TestDialogs::closeBoxChoiceAppliedByLaterOk() {
     WhileOpen((&appfixture::Preferences()),
               [] {
-                  Item(appfixture::Preferences().whiteGroup(), 1)->click();
+                  Item(appfixture::WhiteGroup(), 1)->click();
                   appfixture::Preferences().close();
               },
               &MainWindow::showPreferences);
@@ -507,7 +504,7 @@ void TestDialogs::closeBoxChoiceAppliedByLaterOk() {
     int shown = -1;
     WhileOpen((&appfixture::Preferences()),
               [&] {
-                  shown = appfixture::Preferences().whiteGroup()->currentIndex();
+                  shown = appfixture::WhiteGroup()->currentIndex();
                   appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton")->click();
               },
               &MainWindow::showPreferences);

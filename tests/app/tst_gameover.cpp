@@ -110,7 +110,7 @@ void TestGameOver::init() {
 
 void TestGameOver::cleanup() {
     appfixture::CancelPending();
-    appfixture::Game().cancelQuit();
+    appfixture::CancelQuit();
 }
 
 void TestGameOver::questionAskedOnce_data() {

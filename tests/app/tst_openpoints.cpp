@@ -129,7 +129,7 @@ void TestOpenPoints::init() {
 
 void TestOpenPoints::cleanup() {
     appfixture::CancelPending();
-    appfixture::Game().cancelQuit();
+    appfixture::CancelQuit();
 }
 
 void TestOpenPoints::newGameDuringComputersTurn_data() {
@@ -333,9 +333,9 @@ void TestOpenPoints::dialogPausesSearch() {
             [dialog] { return dialog->isVisible(); },
             [&] {
                 runningInside = appfixture::Game().isThinking();
-                pumpsOpened = appfixture::Game().eventPump().count();
+                pumpsOpened = appfixture::PumpCount();
                 QTest::qWait(30);
-                pumpsBeforeClose = appfixture::Game().eventPump().count();
+                pumpsBeforeClose = appfixture::PumpCount();
                 if (preferences) {
                     appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton")->click();
                 } else {
@@ -359,12 +359,12 @@ void TestOpenPoints::dialogPausesSearch() {
 // once in every 100 ms on average (the hook aims at one pump per 10 ms; the bound leaves
 // room for a loaded machine).
 void TestOpenPoints::hookPumpsDuringLongSearch() {
-    const std::int64_t before = appfixture::Game().eventPump().count();
+    const std::int64_t before = appfixture::PumpCount();
     QElapsedTimer clock;
     clock.start();
     const game::TMove move = game::ChooseMove(oracle::StartBoard(), 1, preferences::DepthOf(kHard));
     const qint64 elapsed = clock.elapsed();
-    const std::int64_t pumps = appfixture::Game().eventPump().count() - before;
+    const std::int64_t pumps = appfixture::PumpCount() - before;
     QVERIFY(move.FromSq >= 9 && move.FromSq <= 12);
     QVERIFY2(pumps >= 1 && pumps >= elapsed / 100 - 1,
              qPrintable(QString("%1 pumps in %2 ms").arg(pumps).arg(elapsed)));

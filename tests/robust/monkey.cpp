@@ -91,13 +91,13 @@ void TMonkey::Warned(const QString& message) {
 TMonkey::~TMonkey() {
     qInstallMessageHandler(previousHandler);
     running = nullptr;
-    appfixture::Game().eventPump().install();
+    appfixture::Pump().install();
 }
 
 bool TMonkey::Hook() {
     if (running != nullptr && running->active_ && running->rng_() % kHookOdds == 0)
         running->Tick(TOrigin::Hook);
-    return appfixture::Game().eventPump().pumpIfDue();
+    return appfixture::Pump().pumpIfDue();
 }
 
 QString TMonkey::Run() {
@@ -248,7 +248,7 @@ void TMonkey::PreferencesEvent() {
     const int r = Percent();
     ++sent_;
     if (r < 60) {
-        RadioGroup* group = r < 30 ? dialog->whiteGroup() : dialog->blackGroup();
+        RadioGroup* group = r < 30 ? appfixture::WhiteGroup() : appfixture::BlackGroup();
         const QList<QRadioButton*> items = group->findChildren<QRadioButton*>();
         int pick = Percent();
         int level = 0;

@@ -149,7 +149,7 @@ QString TObserver::CheckPicture() const {
 
 // Highlights stand only while the mouse is down, on targets of current moves.
 QString TObserver::CheckHighlights() const {
-    const std::uint64_t shown = boardimage::ReadHighlights(appfixture::View().picture());
+    const std::uint64_t shown = boardimage::ReadHighlights(appfixture::DevicePicture());
     if (shown == 0) return {};
     if (!appfixture::Game().isButtonDown()) return "highlights stay after the release";
     // Presses without a release in between each add their own.

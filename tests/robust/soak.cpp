@@ -45,7 +45,7 @@ bool Hook() {
         ++state->report->plies;
         Look(false);
     }
-    return appfixture::Game().eventPump().pumpIfDue();
+    return appfixture::Pump().pumpIfDue();
 }
 
 void AnswerQuestion() {
@@ -113,7 +113,7 @@ TSoakReport Soak(std::int32_t level, std::int64_t games, std::int64_t turnLimit)
     report.residentKiB.push_back(ResidentKiB());
 
     answerer.stop();
-    appfixture::Game().eventPump().install();
+    appfixture::Pump().install();
     state = nullptr;
     return report;
 }
