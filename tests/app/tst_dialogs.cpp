@@ -26,8 +26,8 @@ using appfixture::ActivateMain;
 
 namespace {
 
-enum class TClose { OkClick, OkEnter, CancelClick, CancelEscape, CancelEnter, CloseBox };
-enum class TLeave { OkClicked, EnterOnBlack, EscapeAfterDownOnWhite, CloseBoxFromCancel };
+enum class Closing { OkClick, OkEnter, CancelClick, CancelEscape, CancelEnter, CloseBox };
+enum class Leaving { OkClicked, EnterOnBlack, EscapeAfterDownOnWhite, CloseBoxFromCancel };
 
 QRadioButton* Item(RadioGroup* group, int index) {
     return group->findChildren<QRadioButton*>().value(index);
@@ -322,40 +322,40 @@ void TestDialogs::preferencesTabOrder() {
 }
 
 void TestDialogs::preferencesLaterOpenings_data() {
-    QTest::addColumn<TLeave>("how");
+    QTest::addColumn<Leaving>("how");
     QTest::addColumn<QString>("focused");  // on opening again: a button, or a group's item
     QTest::addColumn<int>("item");
-    QTest::newRow("OK clicked: OK") << TLeave::OkClicked << "okButton" << -1;
+    QTest::newRow("OK clicked: OK") << Leaving::OkClicked << "okButton" << -1;
     QTest::newRow("Enter on Black's group: Black's item")
-        << TLeave::EnterOnBlack << "blackGroup" << 2;
+        << Leaving::EnterOnBlack << "blackGroup" << 2;
     QTest::newRow("Esc after Down on White: White's item put back")
-        << TLeave::EscapeAfterDownOnWhite << "whiteGroup" << 0;
+        << Leaving::EscapeAfterDownOnWhite << "whiteGroup" << 0;
     QTest::newRow("close box from Cancel: Cancel")
-        << TLeave::CloseBoxFromCancel << "cancelButton" << -1;
+        << Leaving::CloseBoxFromCancel << "cancelButton" << -1;
 }
 
 // The dialog is only hidden: it shows again with the focus on the control that had it.
 void TestDialogs::preferencesLaterOpenings() {
-    QFETCH(TLeave, how);
+    QFETCH(Leaving, how);
     QFETCH(QString, focused);
     QFETCH(int, item);
     WhilePreferencesActive([&] {
         appfixture::WhiteGroup()->setFocus();
         switch (how) {
-            case TLeave::OkClicked:
+            case Leaving::OkClicked:
                 QTest::mouseClick(
                     appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton"),
                     Qt::LeftButton);
                 break;
-            case TLeave::EnterOnBlack:
+            case Leaving::EnterOnBlack:
                 PressKey(Qt::Key_Tab);
                 PressKey(Qt::Key_Return);
                 break;
-            case TLeave::EscapeAfterDownOnWhite:
+            case Leaving::EscapeAfterDownOnWhite:
                 PressKey(Qt::Key_Down);
                 PressKey(Qt::Key_Escape);
                 break;
-            case TLeave::CloseBoxFromCancel:
+            case Leaving::CloseBoxFromCancel:
                 for (int i = 0; i < 3; ++i)
                     PressKey(Qt::Key_Tab);
                 appfixture::Preferences().close();
@@ -420,25 +420,25 @@ void TestDialogs::radioGroupArrows() {
 }
 
 void TestDialogs::preferencesClosing_data() {
-    QTest::addColumn<TClose>("how");
+    QTest::addColumn<Closing>("how");
     QTest::addColumn<int>("white");
     QTest::addColumn<int>("black");
     QTest::addColumn<int>("levelWhite");  // afterwards
     QTest::addColumn<int>("levelBlack");
     QTest::addColumn<int>("shownWhite");  // on opening again
     QTest::addColumn<int>("shownBlack");
-    QTest::newRow("OK clicked") << TClose::OkClick << 3 << 0 << 3 << 0 << 3 << 0;
-    QTest::newRow("Enter presses OK") << TClose::OkEnter << 1 << 1 << 1 << 1 << 1 << 1;
-    QTest::newRow("OK without changes") << TClose::OkClick << 0 << 2 << 0 << 2 << 0 << 2;
-    QTest::newRow("Cancel clicked") << TClose::CancelClick << 3 << 3 << 0 << 2 << 0 << 2;
-    QTest::newRow("Esc presses Cancel") << TClose::CancelEscape << 2 << 0 << 0 << 2 << 0 << 2;
+    QTest::newRow("OK clicked") << Closing::OkClick << 3 << 0 << 3 << 0 << 3 << 0;
+    QTest::newRow("Enter presses OK") << Closing::OkEnter << 1 << 1 << 1 << 1 << 1 << 1;
+    QTest::newRow("OK without changes") << Closing::OkClick << 0 << 2 << 0 << 2 << 0 << 2;
+    QTest::newRow("Cancel clicked") << Closing::CancelClick << 3 << 3 << 0 << 2 << 0 << 2;
+    QTest::newRow("Esc presses Cancel") << Closing::CancelEscape << 2 << 0 << 0 << 2 << 0 << 2;
     QTest::newRow("Enter on Cancel presses Cancel")
-        << TClose::CancelEnter << 1 << 3 << 0 << 2 << 0 << 2;
-    QTest::newRow("close box") << TClose::CloseBox << 2 << 3 << 0 << 2 << 2 << 3;
+        << Closing::CancelEnter << 1 << 3 << 0 << 2 << 0 << 2;
+    QTest::newRow("close box") << Closing::CloseBox << 2 << 3 << 0 << 2 << 2 << 3;
 }
 
 void TestDialogs::preferencesClosing() {
-    QFETCH(TClose, how);
+    QFETCH(Closing, how);
     QFETCH(int, white);
     QFETCH(int, black);
     QFETCH(int, levelWhite);
@@ -457,27 +457,27 @@ void TestDialogs::preferencesClosing() {
             appfixture::Preferences().activateWindow();
             if (!WaitActive(&appfixture::Preferences())) return;
             switch (how) {
-                case TClose::OkClick:
+                case Closing::OkClick:
                     appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton")->click();
                     break;
-                case TClose::OkEnter:
+                case Closing::OkEnter:
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                     break;
-                case TClose::CancelClick:
+                case Closing::CancelClick:
                     appfixture::Child<QPushButton>(appfixture::Preferences(), "cancelButton")
                         ->click();
                     break;
-                case TClose::CancelEscape:
+                case Closing::CancelEscape:
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
                     break;
-                case TClose::CancelEnter:
+                case Closing::CancelEnter:
                     appfixture::Child<QPushButton>(appfixture::Preferences(), "cancelButton")
                         ->setFocus();
                     QTest::keyClick(
                         appfixture::Child<QPushButton>(appfixture::Preferences(), "cancelButton"),
                         Qt::Key_Return);
                     break;
-                case TClose::CloseBox:
+                case Closing::CloseBox:
                     appfixture::Preferences().close();
                     break;
             }

@@ -19,7 +19,7 @@ using appfixture::SquarePoint;
 
 namespace {
 
-enum class TAnswer { ClickYes, ClickNo, KeyY, KeyN, Return, Space };
+enum class Answer { ClickYes, ClickNo, KeyY, KeyN, Return, Space };
 
 // Sets up a position whose next release ends the game, and makes that release.
 void EndTheGame(int ending) {
@@ -42,7 +42,7 @@ void EndTheGame(int ending) {
 }
 
 // The question as it showed, and the window around it at that moment.
-struct TQuestionSeen {
+struct QuestionSeen {
     int asked = 0;
     QString text;
     QString caption;
@@ -54,7 +54,7 @@ struct TQuestionSeen {
 };
 
 // Records every question that shows in `seen` and answers it No.
-void WatchAndAnswerNo(TQuestionSeen& seen) {
+void WatchAndAnswerNo(QuestionSeen& seen) {
     appfixture::WhenMessageBoxShows([&seen](QMessageBox* box) {
         ++seen.asked;
         seen.text = box->text();
@@ -125,7 +125,7 @@ void TestGameOver::questionAskedOnce_data() {
 void TestGameOver::questionAskedOnce() {
     QFETCH(int, ending);
     QFETCH(QString, text);
-    TQuestionSeen seen;
+    QuestionSeen seen;
     WatchAndAnswerNo(seen);
     EndTheGame(ending);
     QCOMPARE(seen.asked, 1);
@@ -147,21 +147,21 @@ void TestGameOver::questionAskedOnce() {
 }
 
 void TestGameOver::onlyYesAndNoAnswer_data() {
-    QTest::addColumn<TAnswer>("answer");
+    QTest::addColumn<Answer>("answer");
     QTest::addColumn<bool>("yes");
-    QTest::newRow("Yes clicked") << TAnswer::ClickYes << true;
-    QTest::newRow("No clicked") << TAnswer::ClickNo << false;
-    QTest::newRow("Y") << TAnswer::KeyY << true;
-    QTest::newRow("N") << TAnswer::KeyN << false;
-    QTest::newRow("Enter presses No, the default button") << TAnswer::Return << false;
-    QTest::newRow("Space presses No, the focused button") << TAnswer::Space << false;
+    QTest::newRow("Yes clicked") << Answer::ClickYes << true;
+    QTest::newRow("No clicked") << Answer::ClickNo << false;
+    QTest::newRow("Y") << Answer::KeyY << true;
+    QTest::newRow("N") << Answer::KeyN << false;
+    QTest::newRow("Enter presses No, the default button") << Answer::Return << false;
+    QTest::newRow("Space presses No, the focused button") << Answer::Space << false;
 }
 
 // The box has the keyboard when it shows, on No. Esc and a close request (what the close box
 // and Alt+F4 send) leave it open; its buttons and their keys answer it, and the keyboard goes
 // back to the main window.
 void TestGameOver::onlyYesAndNoAnswer() {
-    QFETCH(TAnswer, answer);
+    QFETCH(Answer, answer);
     QFETCH(bool, yes);
     bool active = false;
     bool onNo = false;
@@ -182,22 +182,22 @@ void TestGameOver::onlyYesAndNoAnswer() {
             QCoreApplication::sendEvent(box->windowHandle(), &close);
             openAfterClose = box->isVisible() && !appfixture::Game().isQuitting();
             switch (answer) {
-                case TAnswer::ClickYes:
+                case Answer::ClickYes:
                     QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
                     break;
-                case TAnswer::ClickNo:
+                case Answer::ClickNo:
                     QTest::mouseClick(no, Qt::LeftButton);
                     break;
-                case TAnswer::KeyY:
+                case Answer::KeyY:
                     QTest::keyClick(keys, Qt::Key_Y);
                     break;
-                case TAnswer::KeyN:
+                case Answer::KeyN:
                     QTest::keyClick(keys, Qt::Key_N);
                     break;
-                case TAnswer::Return:
+                case Answer::Return:
                     QTest::keyClick(keys, Qt::Key_Return);
                     break;
-                case TAnswer::Space:
+                case Answer::Space:
                     QTest::keyClick(keys, Qt::Key_Space);
                     break;
             }
