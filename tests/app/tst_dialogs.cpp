@@ -33,8 +33,10 @@ QRadioButton* Item(RadioGroup* group, int index) {
     return group->findChildren<QRadioButton*>().value(index);
 }
 
-// Runs `inside` once `dialog` shows, then checks that the opening call has returned.
+// Runs `inside` once `dialog` shows, then checks that the opening call has returned. The
+// dialog opens from the main window, which has the keyboard as when a person uses its menu.
 void WhileOpen(QDialog* dialog, std::function<void()> inside, void (MainWindow::*open)()) {
+    ActivateMain();
     bool ran = false;
     appfixture::WhenReady([dialog] { return dialog->isVisible(); },
                           [&] {
@@ -69,6 +71,13 @@ void WhilePreferencesActive(std::function<void()> inside) {
                   if (WaitActive(&appfixture::Preferences())) inside();
               },
               &MainWindow::showPreferences);
+}
+
+// The program's windows made anew, as at start-up: not yet shown nor activated, the dialogs
+// never opened.
+void FreshWindow() {
+    appfixture::DestroyWindow();
+    appfixture::Window();
 }
 
 // The widget that has the focus when the Preferences dialog opens.
@@ -112,26 +121,25 @@ private slots:
     void dialogsCentredOverMainWindow();
     void shortcuts_data();
     void shortcuts();
-
-private:
-    // As start-up left them, before any test changed them.
-    int shownWhite_ = -1;
-    int shownBlack_ = -1;
-    int levelWhite_ = -1;
-    int levelBlack_ = -1;
 };
 
-// Runs first: the board is drawn once more when the window first takes the focus, and not
-// when the focus comes back later.
 void TestDialogs::initTestCase() {
     appfixture::Window();
-    shownWhite_ = appfixture::WhiteGroup()->currentIndex();
-    shownBlack_ = appfixture::BlackGroup()->currentIndex();
-    levelWhite_ = preferences::WhitePlayer;
-    levelBlack_ = preferences::BlackPlayer;
 }
 
+void TestDialogs::init() {
+    appfixture::StartGame(0, 2);
+}
+
+void TestDialogs::cleanup() {
+    appfixture::CancelPending();
+    appfixture::CancelQuit();
+}
+
+// The board is drawn once more when a new window first takes the focus, and not when the
+// focus comes back later.
 void TestDialogs::firstActivationDrawsTheBoard() {
+    FreshWindow();
     QVERIFY(!appfixture::Window().isVisible());
     appfixture::View().showTarget(14);
     appfixture::Window().show();
@@ -145,10 +153,12 @@ void TestDialogs::firstActivationDrawsTheBoard() {
     QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), appfixture::SquareSet({14}));
 }
 
-// Runs before any other test opens the dialog: the focus starts on White's group, so Down
-// selects "Computer - Easy" and Enter presses OK, the default button. Then the keyboard is
-// the main window's again: F2 starts a game with White's opening move.
+// At the dialog's first opening the focus is on White's group, so Down selects "Computer -
+// Easy" and Enter presses OK, the default button. Then the keyboard is the main window's
+// again: F2 starts a game with White's opening move.
 void TestDialogs::preferencesFirstOpening() {
+    FreshWindow();
+    appfixture::StartGame(0, 2);
     QWidget* first = nullptr;
     bool whiteHasFocus = false;
     QWidget* afterDown = nullptr;
@@ -175,22 +185,19 @@ void TestDialogs::preferencesFirstOpening() {
     QCOMPARE(FocusOnOpening(), Item(appfixture::WhiteGroup(), 1));
 }
 
-void TestDialogs::init() {
-    if (QByteArray(QTest::currentTestFunction()) == "firstActivationDrawsTheBoard") return;
-    appfixture::StartGame(0, 2);
-}
-
-void TestDialogs::cleanup() {
-    appfixture::CancelPending();
-    appfixture::CancelQuit();
-}
-
+// Start-up, from the levels the engine has when the process starts: the first game is set up
+// before the dialog sets the players' default levels, White a person and Black the computer
+// at Normal, and shows them.
 void TestDialogs::startUpOrderAndDefaults() {
-    QVERIFY(appfixture::WindowExists());
-    QCOMPARE(shownWhite_, 0);
-    QCOMPARE(shownBlack_, 2);
-    QCOMPARE(levelWhite_, 0);
-    QCOMPARE(levelBlack_, 2);
+    preferences::WhitePlayer = preferences::kHuman;
+    preferences::BlackPlayer = preferences::kHuman;
+    FreshWindow();
+    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
+    QCOMPARE(appfixture::Game().sideToMove(), 1);
+    QCOMPARE(appfixture::WhiteGroup()->currentIndex(), 0);
+    QCOMPARE(appfixture::BlackGroup()->currentIndex(), 2);
+    QCOMPARE(preferences::WhitePlayer, 0);
+    QCOMPARE(preferences::BlackPlayer, 2);
     QVERIFY(appfixture::Preferences().parentWidget() == nullptr);
     QVERIFY(appfixture::About().parentWidget() == nullptr);
 }
@@ -334,11 +341,14 @@ void TestDialogs::preferencesLaterOpenings_data() {
         << Leaving::CloseBoxFromCancel << "cancelButton" << -1;
 }
 
-// The dialog is only hidden: it shows again with the focus on the control that had it.
+// The dialog is only hidden: it shows again with the focus on the control that had it. Each
+// case starts from a dialog that only start-up has set up.
 void TestDialogs::preferencesLaterOpenings() {
     QFETCH(Leaving, how);
     QFETCH(QString, focused);
     QFETCH(int, item);
+    FreshWindow();
+    appfixture::StartGame(0, 2);
     WhilePreferencesActive([&] {
         appfixture::WhiteGroup()->setFocus();
         switch (how) {
@@ -461,6 +471,8 @@ void TestDialogs::preferencesClosing() {
                     appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton")->click();
                     break;
                 case Closing::OkEnter:
+                    // Enter on a level presses the default button.
+                    appfixture::WhiteGroup()->setFocus();
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                     break;
                 case Closing::CancelClick:

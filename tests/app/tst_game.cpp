@@ -60,9 +60,12 @@ struct ViewRecord {
     int quits = 0;
 };
 
-void setLevels(std::int32_t white, std::int32_t black) {
+// The players' levels, and the engine's random generator as the process starts it, so that
+// the computer plays the same moves whatever ran before.
+void setUp(std::int32_t white, std::int32_t black) {
     preferences::WhitePlayer = white;
     preferences::BlackPlayer = black;
+    game::RandomSeed = 0;
 }
 
 // Plays the first listed move of the side to move by a press and a release on its squares.
@@ -106,7 +109,7 @@ private slots:
 };
 
 void TestGame::firstGameShown() {
-    setLevels(preferences::kHuman, preferences::kNormal);
+    setUp(preferences::kHuman, preferences::kNormal);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
@@ -123,7 +126,7 @@ void TestGame::firstGameShown() {
 }
 
 void TestGame::pressShowsTargets() {
-    setLevels(preferences::kHuman, preferences::kHuman);
+    setUp(preferences::kHuman, preferences::kHuman);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
@@ -151,7 +154,7 @@ void TestGame::releasePlaysTheMove_data() {
 void TestGame::releasePlaysTheMove() {
     QFETCH(std::int32_t, to);
     QFETCH(bool, played);
-    setLevels(preferences::kHuman, preferences::kHuman);
+    setUp(preferences::kHuman, preferences::kHuman);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
@@ -171,7 +174,7 @@ void TestGame::releasePlaysTheMove() {
 }
 
 void TestGame::computerRepliesAtOnce() {
-    setLevels(preferences::kHuman, preferences::kEasy);
+    setUp(preferences::kHuman, preferences::kEasy);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
@@ -199,7 +202,7 @@ void TestGame::gameToItsEnd_data() {
 
 void TestGame::gameToItsEnd() {
     QFETCH(bool, again);
-    setLevels(preferences::kHuman, preferences::kEasy);
+    setUp(preferences::kHuman, preferences::kEasy);
     ScriptedQuestion question({again});
     GameController game(question);
     ViewRecord view(game);
@@ -232,7 +235,7 @@ void TestGame::gameToItsEnd() {
 }
 
 void TestGame::inputIgnoredDuringTurn() {
-    setLevels(preferences::kHuman, preferences::kEasy);
+    setUp(preferences::kHuman, preferences::kEasy);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
@@ -260,7 +263,7 @@ void TestGame::inputIgnoredDuringTurn() {
 }
 
 void TestGame::newGameDuringTurn() {
-    setLevels(preferences::kHuman, preferences::kEasy);
+    setUp(preferences::kHuman, preferences::kEasy);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
@@ -279,7 +282,7 @@ void TestGame::newGameDuringTurn() {
 }
 
 void TestGame::quitDuringTurn() {
-    setLevels(preferences::kHuman, preferences::kEasy);
+    setUp(preferences::kHuman, preferences::kEasy);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);

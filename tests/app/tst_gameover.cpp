@@ -53,22 +53,42 @@ struct QuestionSeen {
     std::optional<game::TBoard> board;
 };
 
-// Records every question that shows in `seen` and answers it No.
-void WatchAndAnswerNo(QuestionSeen& seen) {
-    appfixture::WhenMessageBoxShows([&seen](QMessageBox* box) {
-        ++seen.asked;
-        seen.text = box->text();
-        seen.caption = box->windowTitle();
-        seen.defaultIsNo =
-            static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::No);
-        seen.question = box->icon() == QMessageBox::Question;
-        seen.boardEnabled = appfixture::View().isEnabled();
-        seen.modeless = box->parentWidget() == nullptr && box->windowModality() == Qt::NonModal &&
-                        QApplication::activeModalWidget() == nullptr;
-        seen.board = boardimage::ReadBoard(appfixture::Picture());
-        box->button(QMessageBox::No)->click();
-    });
-}
+// While it lives, counts every message box that shows, records the first in `seen` and
+// answers each No once its wait has begun.
+class WatchAndAnswerNo : public QObject {
+public:
+    explicit WatchAndAnswerNo(QuestionSeen& seen) : seen_(seen) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~WatchAndAnswerNo() override { QCoreApplication::instance()->removeEventFilter(this); }
+    WatchAndAnswerNo(const WatchAndAnswerNo&) = delete;
+    WatchAndAnswerNo& operator=(const WatchAndAnswerNo&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (event->type() == QEvent::Show && !event->spontaneous() && box != nullptr) {
+            if (seen_.asked++ == 0) record(*box);
+            QMetaObject::invokeMethod(
+                box, [box] { box->button(QMessageBox::No)->click(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void record(QMessageBox& box) {
+        seen_.text = box.text();
+        seen_.caption = box.windowTitle();
+        seen_.defaultIsNo =
+            static_cast<QAbstractButton*>(box.defaultButton()) == box.button(QMessageBox::No);
+        seen_.question = box.icon() == QMessageBox::Question;
+        seen_.boardEnabled = appfixture::View().isEnabled();
+        seen_.modeless = box.parentWidget() == nullptr && box.windowModality() == Qt::NonModal &&
+                         QApplication::activeModalWidget() == nullptr;
+        seen_.board = boardimage::ReadBoard(appfixture::Picture());
+    }
+
+    QuestionSeen& seen_;
+};
 
 // Game > New, by the menu or by F2 in the question box.
 void NewGameWhileAsked(QMessageBox* box, bool byKey) {
@@ -126,7 +146,7 @@ void TestGameOver::questionAskedOnce() {
     QFETCH(int, ending);
     QFETCH(QString, text);
     QuestionSeen seen;
-    WatchAndAnswerNo(seen);
+    const WatchAndAnswerNo watch(seen);
     EndTheGame(ending);
     QCOMPARE(seen.asked, 1);
     QCOMPARE(seen.text, text);
@@ -167,6 +187,8 @@ void TestGameOver::onlyYesAndNoAnswer() {
     bool onNo = false;
     bool openAfterEscape = false;
     bool openAfterClose = false;
+    // The person plays in the main window, which has the keyboard when the question comes.
+    appfixture::ActivateMain();
     appfixture::WhenReady(
         [] { return appfixture::VisibleMessageBox() != nullptr; },
         [&] {

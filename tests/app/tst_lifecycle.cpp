@@ -74,14 +74,16 @@ Q_DECLARE_METATYPE(Ending)
 class TestLifecycle : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void init();
     void cleanup();
     void endsTheEventLoop_data();
     void endsTheEventLoop();
     void windowsDestroyedAfterTheLoop();
 };
 
-void TestLifecycle::initTestCase() {
+// A window made again after windowsDestroyedAfterTheLoop installs its own hook: searches are
+// slowed down for each test.
+void TestLifecycle::init() {
     appfixture::Window();
     appfixture::SlowDownSearches();
 }
