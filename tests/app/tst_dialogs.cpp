@@ -2,9 +2,12 @@
 // order and arrow keys, the About dialog's keys, the keyboard back on the main window when a
 // dialog closes, dialogs centred over the main window, F2 and F10, and the board drawn again
 // on the main window's first activation.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -71,6 +74,61 @@ void WhilePreferencesActive(std::function<void()> inside) {
                   if (WaitActive(&appfixture::Preferences())) inside();
               },
               &MainWindow::showPreferences);
+}
+
+// A control's caption as a person reads it: a button's, a label's or a group's title, without
+// the mnemonic's marker.
+QString Caption(const QWidget& control) {
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) text = button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) text = label->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&control)) text = group->title();
+    return text.remove(QLatin1Char('&'));
+}
+
+// The width a control's caption takes, with a radio button's indicator before it.
+int TextWidth(const QWidget& control) {
+    int width = control.fontMetrics().horizontalAdvance(Caption(control));
+    if (qobject_cast<const QRadioButton*>(&control) != nullptr) {
+        width +=
+            control.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &control) +
+            control.style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &control);
+    }
+    return width;
+}
+
+// A frame drawn behind other controls: a titled box that is not a radio group.
+bool IsFrame(const QWidget& control) {
+    return qobject_cast<const QGroupBox*>(&control) != nullptr &&
+           qobject_cast<const RadioGroup*>(&control) == nullptr;
+}
+
+// Where a person would see a control of `window` cut off or covered, in words; empty when each
+// button, label and group lies whole inside its parent, has room for its caption, and no two
+// of them but a frame overlap.
+QString LayoutFault(const QWidget& window) {
+    QList<QWidget*> controls;
+    // Laid out as for showing (a radio group places its items by a layout).
+    for (QLayout* layout : window.findChildren<QLayout*>())
+        layout->activate();
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+            qobject_cast<QGroupBox*>(w))
+            controls << w;
+    }
+    for (const QWidget* c : controls) {
+        const QString name = c->objectName().isEmpty() ? Caption(*c) : c->objectName();
+        if (!c->parentWidget()->rect().contains(c->geometry()))
+            return QStringLiteral("%1 lies outside its parent").arg(name);
+        if (TextWidth(*c) > c->width() || c->fontMetrics().height() > c->height())
+            return QStringLiteral("%1 has no room for \"%2\"").arg(name, Caption(*c));
+        for (const QWidget* other : controls) {
+            if (other != c && other->parentWidget() == c->parentWidget() && !IsFrame(*c) &&
+                !IsFrame(*other) && c->geometry().intersects(other->geometry()))
+                return QStringLiteral("%1 overlaps %2").arg(name, Caption(*other));
+        }
+    }
+    return {};
 }
 
 // The program's windows made anew, as at start-up: not yet shown nor activated, the dialogs
@@ -279,16 +337,19 @@ void TestDialogs::preferencesLayout() {
     QCOMPARE(dialog.windowTitle(), QString("Preferences"));
     QCOMPARE(dialog.size(), QSize(356, 210));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    const QString fault = LayoutFault(dialog);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
     auto* widget = dialog.findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
     const QVariant title = widget->property("title");
     QCOMPARE(title.isValid() ? title.toString() : widget->property("text").toString(), caption);
-    // The frame lies behind the radio groups, which are drawn over it.
-    QCOMPARE(dialog.children().indexOf(appfixture::Child<QGroupBox>(dialog, "playersBox")) <
-                 dialog.children().indexOf(appfixture::WhiteGroup()),
-             true);
+    // The frame lies behind the radio groups: a press on an item reaches the item.
+    for (RadioGroup* group : {appfixture::WhiteGroup(), appfixture::BlackGroup()}) {
+        for (QRadioButton* item : group->findChildren<QRadioButton*>())
+            QCOMPARE(dialog.childAt(item->mapTo(&dialog, item->rect().center())), item);
+    }
     QCOMPARE(appfixture::WhiteGroup()->items(),
              QStringList({"Human", "Computer - Easy", "Computer - Normal", "Computer - Hard"}));
     QCOMPARE(appfixture::BlackGroup()->items(), appfixture::WhiteGroup()->items());
@@ -538,6 +599,9 @@ void TestDialogs::aboutDialog() {
     QFETCH(bool, closes);
     QCOMPARE(appfixture::About().windowTitle(), QString("About"));
     QCOMPARE(appfixture::About().size(), QSize(258, 90));
+    QCOMPARE(appfixture::About().minimumSize(), appfixture::About().maximumSize());
+    const QString fault = LayoutFault(appfixture::About());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(appfixture::Child<QLabel>(appfixture::About(), "titleLabel")->text(),
              QString("Quindle v0.2b"));
     QVERIFY(appfixture::Child<QLabel>(appfixture::About(), "titleLabel")->font().bold());
@@ -566,7 +630,7 @@ void TestDialogs::aboutLabelsCentred() {
     for (QLabel* label : {appfixture::Child<QLabel>(appfixture::About(), "titleLabel"),
                           appfixture::Child<QLabel>(appfixture::About(), "creditLabel")}) {
         QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
-        const int right = 258 - label->x() - label->width();
+        const int right = appfixture::About().width() - label->x() - label->width();
         QVERIFY2(std::abs(right - label->x()) <= 1, qPrintable(label->objectName()));
     }
 }
