@@ -16,11 +16,11 @@ bool playedByComputer(std::int32_t side) {
 QString gameOverText(std::int32_t result) {
     switch (result) {
         case game::kWhiteWins:
-            return QStringLiteral("White wins. Play again?");
+            return GameController::tr("White wins. Play again?");
         case game::kBlackWins:
-            return QStringLiteral("Black wins. Play again?");
+            return GameController::tr("Black wins. Play again?");
         default:
-            return QStringLiteral("Draw. Play again?");
+            return GameController::tr("Draw. Play again?");
     }
 }
 
@@ -178,7 +178,7 @@ void GameController::computerTurn() {
 
 void GameController::askPlayAgain() {
     view_.setEnabled(false);
-    YesNoBox box(QStringLiteral("Game over"), gameOverText(result_));
+    YesNoBox box(tr("Game over"), gameOverText(result_));
     box.setDefaultButton(QMessageBox::No);
     connect(this, &GameController::quitRequested, &box, &YesNoBox::abandon);
     if (box.ask()) {
