@@ -86,15 +86,15 @@
     </message>
     <message>
         <source>Computer - Easy</source>
-        <translation>Computer – leicht</translation>
+        <translation>Computer - leicht</translation>
     </message>
     <message>
         <source>Computer - Normal</source>
-        <translation>Computer – normal</translation>
+        <translation>Computer - normal</translation>
     </message>
     <message>
         <source>Computer - Hard</source>
-        <translation>Computer – schwer</translation>
+        <translation>Computer - schwer</translation>
     </message>
     <message>
         <source>Black</source>

@@ -86,15 +86,15 @@
     </message>
     <message>
         <source>Computer - Easy</source>
-        <translation>Ordenador – fácil</translation>
+        <translation>Ordenador - fácil</translation>
     </message>
     <message>
         <source>Computer - Normal</source>
-        <translation>Ordenador – normal</translation>
+        <translation>Ordenador - medio</translation>
     </message>
     <message>
         <source>Computer - Hard</source>
-        <translation>Ordenador – difícil</translation>
+        <translation>Ordenador - difícil</translation>
     </message>
     <message>
         <source>Black</source>

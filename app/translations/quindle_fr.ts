@@ -86,15 +86,15 @@
     </message>
     <message>
         <source>Computer - Easy</source>
-        <translation>Ordinateur – facile</translation>
+        <translation>Ordinateur - faible</translation>
     </message>
     <message>
         <source>Computer - Normal</source>
-        <translation>Ordinateur – normal</translation>
+        <translation>Ordinateur - moyen</translation>
     </message>
     <message>
         <source>Computer - Hard</source>
-        <translation>Ordinateur – difficile</translation>
+        <translation>Ordinateur - fort</translation>
     </message>
     <message>
         <source>Black</source>

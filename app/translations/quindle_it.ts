@@ -86,15 +86,15 @@
     </message>
     <message>
         <source>Computer - Easy</source>
-        <translation>Computer – facile</translation>
+        <translation>Computer - facile</translation>
     </message>
     <message>
         <source>Computer - Normal</source>
-        <translation>Computer – normale</translation>
+        <translation>Computer - medio</translation>
     </message>
     <message>
         <source>Computer - Hard</source>
-        <translation>Computer – difficile</translation>
+        <translation>Computer - difficile</translation>
     </message>
     <message>
         <source>Black</source>

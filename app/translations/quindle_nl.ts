@@ -86,15 +86,15 @@
     </message>
     <message>
         <source>Computer - Easy</source>
-        <translation>Computer – makkelijk</translation>
+        <translation>Computer - zwak</translation>
     </message>
     <message>
         <source>Computer - Normal</source>
-        <translation>Computer – normaal</translation>
+        <translation>Computer - middel</translation>
     </message>
     <message>
         <source>Computer - Hard</source>
-        <translation>Computer – moeilijk</translation>
+        <translation>Computer - sterk</translation>
     </message>
     <message>
         <source>Black</source>

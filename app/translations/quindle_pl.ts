@@ -86,15 +86,15 @@
     </message>
     <message>
         <source>Computer - Easy</source>
-        <translation>Komputer – łatwy</translation>
+        <translation>Komputer - łatwy</translation>
     </message>
     <message>
         <source>Computer - Normal</source>
-        <translation>Komputer – średni</translation>
+        <translation>Komputer - średni</translation>
     </message>
     <message>
         <source>Computer - Hard</source>
-        <translation>Komputer – trudny</translation>
+        <translation>Komputer - trudny</translation>
     </message>
     <message>
         <source>Black</source>

@@ -86,15 +86,15 @@
     </message>
     <message>
         <source>Computer - Easy</source>
-        <translation>Computador – fácil</translation>
+        <translation>Máquina - fácil</translation>
     </message>
     <message>
         <source>Computer - Normal</source>
-        <translation>Computador – normal</translation>
+        <translation>Máquina - normal</translation>
     </message>
     <message>
         <source>Computer - Hard</source>
-        <translation>Computador – difícil</translation>
+        <translation>Máquina - difícil</translation>
     </message>
     <message>
         <source>Black</source>

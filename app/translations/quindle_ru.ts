@@ -86,15 +86,15 @@
     </message>
     <message>
         <source>Computer - Easy</source>
-        <translation>Компьютер — лёгкий</translation>
+        <translation>ИИ — лёгкий</translation>
     </message>
     <message>
         <source>Computer - Normal</source>
-        <translation>Компьютер — средний</translation>
+        <translation>ИИ — средний</translation>
     </message>
     <message>
         <source>Computer - Hard</source>
-        <translation>Компьютер — сложный</translation>
+        <translation>ИИ — сложный</translation>
     </message>
     <message>
         <source>Black</source>
