@@ -81,7 +81,7 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
 
 std::int32_t BoardView::squareAt(const QMouseEvent& event) const {
     const QPoint p = event.position().toPoint();
-    return boardgeometry::PointToSquare(width(), p.x(), p.y());
+    return boardgeometry::pointToSquare(width(), p.x(), p.y());
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

@@ -17,7 +17,7 @@
     </message>
 </context>
 <context>
-    <name>GameController</name>
+    <name>GameOverBox</name>
     <message>
         <source>White wins. Play again?</source>
         <translation>Wygrywają białe. Zagrać ponownie?</translation>

@@ -37,7 +37,7 @@ const QStringList kRequiredLanguages = {
     QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("ru")};
 
 // The game-over question's texts, as the game asks them.
-const char* const kGameOverContext = "GameController";
+const char* const kGameOverContext = "GameOverBox";
 const char* const kGameOverTitle = "Game over";
 const char* const kGameOverTexts[] = {"White wins. Play again?", "Black wins. Play again?",
                                       "Draw. Play again?"};
