@@ -12,7 +12,7 @@ set -euo pipefail
 source "$(dirname "$0")/desktop.sh"
 expect_args 2 "QUINDLE OUTDIR" "$@"
 readonly quindle=$1 out=$2
-readonly reader=/dev/null ratio=1
+readonly ratio=1
 
 readonly kLocale=de_DE.UTF-8
 readonly kPreferences=Einstellungen kAbout="Über"
