@@ -19,15 +19,16 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
-#include <limits>
-#include <memory>
+#include <functional>
 #include <optional>
 
 #include "aboutdialog.h"
+#include "appfixture.h"
+#include "game.h"
+#include "gameoverbox.h"
 #include "mainwindow.h"
 #include "preferencesdialog.h"
 #include "translations.h"
-#include "yesnobox.h"
 
 namespace {
 
@@ -36,11 +37,9 @@ const QStringList kRequiredLanguages = {
     QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),    QStringLiteral("it"),
     QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("ru")};
 
-// The game-over question's texts, as the game asks them.
+// The game-over question's translation context and title.
 const char* const kGameOverContext = "GameOverBox";
 const char* const kGameOverTitle = "Game over";
-const char* const kGameOverTexts[] = {"White wins. Play again?", "Black wins. Play again?",
-                                      "Draw. Play again?"};
 
 // The languages built into the program, from its translations' resource names.
 QStringList BuiltLanguages() {
@@ -56,43 +55,43 @@ struct ShownText {
     QString text;
     QString context;
     QString where;  // the control's object name, for messages
-    // The menu bar, menu or window whose access keys must differ from each other.
-    const QObject* keyGroup = nullptr;
+    // The menu bar, menu or window whose access keys must differ from each other, or empty.
+    QString keyGroup;
 };
 
-// The windows of the game as the program makes them, and a game-over question of each kind,
-// in the language installed when they are made.
+// The windows of the game as the program makes them, in the language installed when they are
+// made.
 struct Windows {
     MainWindow main;
-    std::vector<std::unique_ptr<YesNoBox>> boxes;
-
-    Windows() {
-        for (const char* text : kGameOverTexts) {
-            boxes.push_back(std::make_unique<YesNoBox>(
-                QCoreApplication::translate(kGameOverContext, kGameOverTitle),
-                QCoreApplication::translate(kGameOverContext, text)));
-        }
-    }
 
     // Shown, so that every layout has given its controls their places and sizes.
     void show() {
-        main.show();
-        main.preferencesDialog().show();
-        main.aboutDialog().show();
-        for (auto& box : boxes)
-            box->show();
-        for (QWidget* window : topLevels())
+        for (QWidget* window : topLevels()) {
+            window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
     }
 
     [[nodiscard]] std::vector<QWidget*> topLevels() const {
-        std::vector<QWidget*> windows = {const_cast<MainWindow*>(&main), &main.preferencesDialog(),
-                                         &main.aboutDialog()};
-        for (const auto& box : boxes)
-            windows.push_back(box.get());
-        return windows;
+        return {const_cast<MainWindow*>(&main), &main.preferencesDialog(), &main.aboutDialog()};
     }
 };
+
+// Runs `look` on the game-over question as the game asks it after each result, shown, then
+// answers No.
+void ForEachQuestion(const std::function<void(QMessageBox*)>& look) {
+    for (const std::int32_t result : {game::kWhiteWins, game::kBlackWins, game::kDraw}) {
+        bool asked = false;
+        appfixture::WhenMessageBoxShows([&](QMessageBox* box) {
+            asked = true;
+            if (QTest::qWaitForWindowExposed(box)) look(box);
+            box->button(QMessageBox::No)->click();
+        });
+        GameOverBox question;
+        QVERIFY(!question.playAgain(result));
+        QVERIFY(asked);
+    }
+}
 
 // Whether `widget` is the program's own (not a part of a Qt control) and on show.
 bool Shown(const QWidget* widget) {
@@ -110,39 +109,45 @@ QString NameOf(const QWidget* widget) {
 // window's title first. The title of the main window and the About dialog's title label carry
 // the program's name and version, which stay untranslated.
 QList<ShownText> TextsOf(QWidget* window) {
-    const bool isBox = qobject_cast<QMessageBox*>(window) != nullptr;
+    const auto* box = qobject_cast<QMessageBox*>(window);
+    const bool isBox = box != nullptr;
     const QString context = isBox ? QString::fromLatin1(kGameOverContext)
                                   : QString::fromLatin1(window->metaObject()->className());
     QList<ShownText> texts;
     if (qobject_cast<MainWindow*>(window) == nullptr)
-        texts.append({window->windowTitle(), context, QStringLiteral("title"), nullptr});
+        texts.append({window->windowTitle(), context, QStringLiteral("title"), {}});
+    // The window by its texts: each question is a box of its own.
+    const QString windowKeys = context + window->windowTitle() + (isBox ? box->text() : QString());
     for (QWidget* child : window->findChildren<QWidget*>()) {
         if (!Shown(child) || child->window() != window) continue;
         const QString where = NameOf(child);
         if (auto* bar = qobject_cast<QMenuBar*>(child)) {
             for (QAction* menu : bar->actions()) {
-                texts.append({menu->text(), context, where, bar});
+                texts.append({menu->text(), context, where, windowKeys + where});
                 for (QAction* item : menu->menu()->actions())
-                    texts.append({item->text(), context, item->objectName(), menu});
+                    texts.append(
+                        {item->text(), context, item->objectName(), windowKeys + menu->text()});
             }
         } else if (auto* label = qobject_cast<QLabel*>(child)) {
             if (label->text().isEmpty() || where == QLatin1String("titleLabel")) continue;
-            texts.append({label->text(), context, where, nullptr});
+            texts.append({label->text(), context, where, {}});
         } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
             if (button->text().isEmpty()) continue;
             texts.append(
-                {button->text(), isBox ? QStringLiteral("YesNoBox") : context, where, window});
+                {button->text(), isBox ? QStringLiteral("YesNoBox") : context, where, windowKeys});
         } else if (auto* group = qobject_cast<QGroupBox*>(child)) {
-            texts.append({group->title(), context, where, nullptr});
+            texts.append({group->title(), context, where, {}});
         }
     }
     return texts;
 }
 
+// The texts of the windows and of the game-over questions.
 QList<ShownText> AllTexts(const Windows& windows) {
     QList<ShownText> texts;
     for (QWidget* window : windows.topLevels())
         texts << TextsOf(window);
+    ForEachQuestion([&](QMessageBox* box) { texts << TextsOf(box); });
     return texts;
 }
 
@@ -425,14 +430,14 @@ void TestTranslations::everyTextTranslated() {
     Windows windows;
     const QList<ShownText> texts = AllTexts(windows);
     QCOMPARE(texts.size(), english_.size());
-    QHash<const QObject*, QHash<QChar, QString>> keys;
+    QHash<QString, QHash<QChar, QString>> keys;
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const ShownText& shown = texts[i];
         const QChar key = AccessKey(shown.text);
         QVERIFY2(key.isNull() == AccessKey(english_[i].text).isNull(),
                  qPrintable(QStringLiteral("\"%1\" and \"%2\": an access key in one only")
                                 .arg(shown.text, english_[i].text)));
-        if (key.isNull() || shown.keyGroup == nullptr) continue;
+        if (key.isNull() || shown.keyGroup.isEmpty()) continue;
         QHash<QChar, QString>& taken = keys[shown.keyGroup];
         QVERIFY2(!taken.contains(key),
                  qPrintable(QStringLiteral("\"%1\" and \"%2\" share the access key %3")
@@ -458,6 +463,7 @@ void TestTranslations::everyTextFits() {
     QList<Fit> heights;
     for (QWidget* window : windows.topLevels())
         FitsOf(window, widths, heights);
+    ForEachQuestion([&](QMessageBox* box) { FitsOf(box, widths, heights); });
     QVERIFY(!widths.isEmpty());
     const FitReport across = Check(widths, "across");
     const FitReport down = Check(heights, "down");
