@@ -8,6 +8,7 @@ namespace {
 QString gameOverText(std::int32_t result) {
     switch (result) {
         case game::kWhiteWins:
+            //: The question at the end of a game: Yes starts a new one, No ends the program.
             return GameOverBox::tr("White wins. Play again?");
         case game::kBlackWins:
             return GameOverBox::tr("Black wins. Play again?");

@@ -20,6 +20,7 @@
     <name>GameOverBox</name>
     <message>
         <source>White wins. Play again?</source>
+        <extracomment>The question at the end of a game: Yes starts a new one, No ends the program.</extracomment>
         <translation>Vince il Bianco. Giocare ancora?</translation>
     </message>
     <message>
@@ -82,18 +83,22 @@
     </message>
     <message>
         <source>Human</source>
+        <extracomment>A player level. Its radio button has about 109 pixels for the text in the fixed-size dialog; the English needs 106.</extracomment>
         <translation>Umano</translation>
     </message>
     <message>
         <source>Computer - Easy</source>
+        <extracomment>A player level. Its radio button has about 109 pixels for the text in the fixed-size dialog; the English needs 106.</extracomment>
         <translation>Computer - facile</translation>
     </message>
     <message>
         <source>Computer - Normal</source>
+        <extracomment>A player level. Its radio button has about 109 pixels for the text in the fixed-size dialog; the English needs 106.</extracomment>
         <translation>Computer - medio</translation>
     </message>
     <message>
         <source>Computer - Hard</source>
+        <extracomment>A player level. Its radio button has about 109 pixels for the text in the fixed-size dialog; the English needs 106.</extracomment>
         <translation>Computer - difficile</translation>
     </message>
     <message>
@@ -113,10 +118,12 @@
     <name>YesNoBox</name>
     <message>
         <source>&amp;Yes</source>
+        <extracomment>An answer to the game-over question; the &amp; marks its access key.</extracomment>
         <translation>&amp;Sì</translation>
     </message>
     <message>
         <source>&amp;No</source>
+        <extracomment>An answer to the game-over question; the &amp; marks its access key.</extracomment>
         <translation>&amp;No</translation>
     </message>
 </context>
