@@ -7,6 +7,7 @@
 
 #include "displayguard.h"
 #include "mainwindow.h"
+#include "translations.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ int main(int argc, char* argv[]) {
     DisplayGuard guard;
     QApplication application(argc, argv);
     guard.release();
+    // Before the first window, whose texts are translated as it is made.
+    const Translations translations;
     // The desktop entry's id: a Wayland shell finds the window's entry, icon and name by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quindle.Quindle"));
     // A question box left open keeps no window alive: the game ends when it is told to.

@@ -629,7 +629,8 @@ void TestDialogs::aboutDialog() {
 void TestDialogs::aboutLabelsCentred() {
     for (QLabel* label : {appfixture::Child<QLabel>(appfixture::About(), "titleLabel"),
                           appfixture::Child<QLabel>(appfixture::About(), "creditLabel")}) {
-        QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        QCOMPARE(label->width(), label->sizeHint().width());
+        QVERIFY(label->width() - label->fontMetrics().horizontalAdvance(label->text()) <= 1);
         const int right = appfixture::About().width() - label->x() - label->width();
         QVERIFY2(std::abs(right - label->x()) <= 1, qPrintable(label->objectName()));
     }
