@@ -24,6 +24,7 @@
 
 #include "aboutdialog.h"
 #include "appfixture.h"
+#include "fixtureaccess.h"
 #include "game.h"
 #include "gameoverbox.h"
 #include "mainwindow.h"
@@ -73,7 +74,8 @@ struct Windows {
     }
 
     [[nodiscard]] std::vector<QWidget*> topLevels() const {
-        return {const_cast<MainWindow*>(&main), &main.preferencesDialog(), &main.aboutDialog()};
+        return {const_cast<MainWindow*>(&main), &FixtureAccess::preferences(main),
+                &FixtureAccess::about(main)};
     }
 };
 
