@@ -9,6 +9,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "maximiserefusal.h"
+
 namespace windowframes {
 
 namespace {
@@ -49,6 +51,8 @@ void setFixedFrame(QWidget* window, TitleButtons buttons) {
     } else {
         window->setFixedSize(window->size());
     }
+    if (window->findChild<MaximiseRefusal*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+        new MaximiseRefusal(window);
 }
 
 void keepShown(QWidget* window, const QEvent* event) {
