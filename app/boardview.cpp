@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <cmath>
 
 #include "boardcolours.h"
 #include "boardgeometry.h"
@@ -79,9 +80,13 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
     painter.drawImage(QRectF(origin, size), picture_);
 }
 
+// The pointer's position is in logical pixels and, on a screen of high density, falls between
+// them (a device pixel's position divided by the ratio): it is on the logical pixel that holds
+// it, the position rounded down.
 std::int32_t BoardView::squareAt(const QMouseEvent& event) const {
-    const QPoint p = event.position().toPoint();
-    return boardgeometry::PointToSquare(width(), p.x(), p.y());
+    const QPointF p = event.position();
+    return boardgeometry::PointToSquare(width(), static_cast<int>(std::floor(p.x())),
+                                        static_cast<int>(std::floor(p.y())));
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
