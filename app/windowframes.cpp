@@ -73,6 +73,10 @@ void centreOnScreen(QWidget* window) {
     const QMargins frame = currentFrame(window);
     const QRect client = window->geometry();
     const QRect outer = client.marginsAdded(frame);
+    // All in logical pixels: at a device pixel ratio of 2 a window moves in steps of two
+    // device pixels, and a frame of an odd number of device pixels (Openbox's: 20 + 1 high)
+    // counts as whole logical pixels, its 1-pixel border as one (two device pixels). A centre
+    // that falls on an odd device pixel lies between two places the window can take.
     // A window larger than the screen keeps its title bar and menu bar on it.
     const int left =
         std::max(desktop.left(), desktop.left() + (desktop.width() - outer.width()) / 2);
