@@ -80,11 +80,17 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
     painter.drawImage(QRectF(origin, size), picture_);
 }
 
-// The pointer's position is in logical pixels and, on a screen of high density, falls between
-// them (a device pixel's position divided by the ratio): it is on the logical pixel that holds
-// it, the position rounded down.
+// On a screen of high density the pointer lies between logical pixels (a device pixel's
+// position divided by the ratio), and it is on the logical pixel that holds it. Qt hands a
+// widget its position rounded to whole logical pixels; the position in the window keeps the
+// fraction. An event sent to the widget itself, not through its window, has only its own.
+QPointF BoardView::pointerPosition(const QMouseEvent& event) const {
+    const QPointF inWindow = event.scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+    return inWindow.toPoint() == event.position().toPoint() ? inWindow : event.position();
+}
+
 std::int32_t BoardView::squareAt(const QMouseEvent& event) const {
-    const QPointF p = event.position();
+    const QPointF p = pointerPosition(event);
     return boardgeometry::PointToSquare(width(), static_cast<int>(std::floor(p.x())),
                                         static_cast<int>(std::floor(p.y())));
 }

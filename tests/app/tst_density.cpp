@@ -386,26 +386,29 @@ void TestDensity::pointerOnDevicePixels_data() {
 }
 
 // A pointer reported in device pixels, as a platform reports it on a screen of high density:
-// the position divided by the ratio, between logical pixels. It is on the logical pixel that
-// holds it (the position rounded down, not to the nearest), at every ratio.
+// the position in the window divided by the ratio, between logical pixels, handed on to the
+// board by the window as Qt hands it on. It is on the logical pixel that holds it (the
+// position rounded down, not to the nearest), at every ratio.
 void TestDensity::pointerOnDevicePixels() {
     QFETCH(int, x);
     QFETCH(int, stepX);
     QFETCH(int, y);
     QFETCH(int, stepY);
     QFETCH(int, square);
+    MainWindow& window = appfixture::Window();
     BoardView& view = appfixture::View();
     const double ratio = Ratio();
     const auto device = [ratio](int logical, int step) {
         return std::ceil(logical * ratio) + step;
     };
-    const QPointF position(device(x, stepX) / ratio, device(y, stepY) / ratio);
-    QCOMPARE(std::floor(position.x()), x + std::min(stepX, 0));
-    QCOMPARE(std::floor(position.y()), y + std::min(stepY, 0));
+    const QPointF onBoard(device(x, stepX) / ratio, device(y, stepY) / ratio);
+    QCOMPARE(std::floor(onBoard.x()), x + std::min(stepX, 0));
+    QCOMPARE(std::floor(onBoard.y()), y + std::min(stepY, 0));
+    const QPointF inWindow = QPointF(view.mapTo(&window, QPoint(0, 0))) + onBoard;
     QSignalSpy moved(&view, &BoardView::moved);
-    QMouseEvent move(QEvent::MouseMove, position, view.mapToGlobal(position), Qt::NoButton,
+    QMouseEvent move(QEvent::MouseMove, inWindow, window.mapToGlobal(inWindow), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&view, &move);
+    QApplication::sendEvent(window.windowHandle(), &move);
     QCOMPARE(moved.count(), 1);
     QCOMPARE(moved.first().first().value<std::int32_t>(), square);
 }
