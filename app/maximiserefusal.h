@@ -1,6 +1,6 @@
-// Keeps a fixed-size top-level window out of the maximised state. A Wayland compositor that
-// leaves the title bar to the client gets a maximise button drawn by Qt on every window, and
-// the fixed-size ones included; a click on it asks the compositor to maximise, and the answer
+// Keeps a fixed-size top-level window out of the maximised state. Where a Wayland compositor
+// leaves the title bar to the client, Qt draws a maximise button on every window, the
+// fixed-size ones included; a click on it asks the compositor to maximise, and the answer
 // must be obeyed: a compositor may end the program for a maximised window whose size is not
 // the one it configured. So the window follows the request while it lasts, its size limits
 // lifted, and asks at once to be back in the normal state, where its fixed size and place come
