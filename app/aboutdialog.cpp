@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ui_aboutdialog.h"
+#include "version.h"
 #include "windowframes.h"
 
 namespace {
@@ -21,6 +22,7 @@ void centreLabel(QLabel* label) {
 AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::AboutDialog>()) {
     ui_->setupUi(this);
+    ui_->titleLabel->setText(QLatin1String(version::kTitle));
     windowframes::setFixedFrame(this, windowframes::TitleButtons::CloseOnly);
     centreLabel(ui_->titleLabel);
     centreLabel(ui_->creditLabel);

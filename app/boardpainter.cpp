@@ -19,7 +19,7 @@ constexpr std::int32_t kKing = 2;
 // The grid's lines and the squares' columns and rows run from cell 1 to this cell.
 constexpr int kLastLine = boardgeometry::kSquaresAcross + 1;
 
-QRect insetBox(const boardgeometry::TCellBox& box, int inset) {
+QRect insetBox(const boardgeometry::CellBox& box, int inset) {
     return {QPoint(box.left + inset, box.top + inset),
             QPoint(box.right - inset - 1, box.bottom - inset - 1)};
 }
@@ -48,7 +48,7 @@ void drawSquares(PixelCanvas& canvas, int cell) {
 void drawPiece(PixelCanvas& canvas, int width, std::int32_t square, std::int32_t code) {
     canvas.setBrush(code > 0 ? kWhite : kBlack);
     canvas.setPen(code > 0 ? kBlack : kWhite);
-    const boardgeometry::TCellBox box = boardgeometry::SquareBox(width, square);
+    const boardgeometry::CellBox box = boardgeometry::squareBox(width, square);
     canvas.drawEllipse(insetBox(box, boardgeometry::kPieceInset));
     if (std::abs(code) == kKing) canvas.drawEllipse(insetBox(box, boardgeometry::kKingRingInset));
 }
@@ -59,7 +59,7 @@ void drawBoard(PixelCanvas& canvas, QSize size, const game::TBoard& board) {
     canvas.setBrush(kGray);
     canvas.setPen(kWhite);
     canvas.drawRectangle(QRect(QPoint(0, 0), size));
-    const int cell = boardgeometry::CellSize(size.width());
+    const int cell = boardgeometry::cellSize(size.width());
     drawGrid(canvas, cell);
     drawSquares(canvas, cell);
     for (std::int32_t s = 1; s <= kSquares; ++s) {
@@ -73,7 +73,7 @@ void drawTarget(PixelCanvas& canvas, int width, std::int32_t square) {
     canvas.setBrush(kGray);
     canvas.setPen(kYellow);
     canvas.drawRectangle(
-        insetBox(boardgeometry::SquareBox(width, square), boardgeometry::kPieceInset));
+        insetBox(boardgeometry::squareBox(width, square), boardgeometry::kPieceInset));
 }
 
 }  // namespace boardpainter

@@ -91,7 +91,7 @@ QPointF BoardView::pointerPosition(const QMouseEvent& event) const {
 
 std::int32_t BoardView::squareAt(const QMouseEvent& event) const {
     const QPointF p = pointerPosition(event);
-    return boardgeometry::PointToSquare(width(), static_cast<int>(std::floor(p.x())),
+    return boardgeometry::pointToSquare(width(), static_cast<int>(std::floor(p.x())),
                                         static_cast<int>(std::floor(p.y())));
 }
 

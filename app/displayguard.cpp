@@ -21,8 +21,17 @@ DisplayGuard*& DisplayGuard::active() {
 }
 
 DisplayGuard::DisplayGuard() {
+    // Xlib's handler of a broken connection, and Qt's, end the process with exit(1) inside
+    // the making of the application object: the messages held until then are passed on
+    // first, so that such an end is not silent.
+    [[maybe_unused]] static const bool releasedAtExit =
+        std::atexit(&DisplayGuard::releaseActive) == 0;
     active() = this;
     previous_ = qInstallMessageHandler(&DisplayGuard::handle);
+}
+
+void DisplayGuard::releaseActive() {
+    if (DisplayGuard* guard = active()) guard->release();
 }
 
 DisplayGuard::~DisplayGuard() {

@@ -2,7 +2,8 @@
 // nor WAYLAND_DISPLAY set, or a display that does not answer), Qt itself aborts with advice to
 // reinstall. While a guard lives, Qt's start-up messages are held back; if Qt gives up, the
 // program prints one line that names the display and what to set, and exits with status 1.
-// Once the application object is made, release() passes the held messages on.
+// Once the application object is made, release() passes the held messages on, as does an
+// exit() while they are held.
 #pragma once
 
 #include <QByteArray>
@@ -33,6 +34,7 @@ private:
     };
 
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    static void releaseActive();
     static DisplayGuard*& active();
 
     QtMessageHandler previous_ = nullptr;

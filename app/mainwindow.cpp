@@ -1,31 +1,46 @@
 #include "mainwindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QWindow>
 
 #include "aboutdialog.h"
 #include "boardview.h"
 #include "gamecontroller.h"
+#include "gameoverbox.h"
 #include "preferencesdialog.h"
 #include "ui_mainwindow.h"
+#include "version.h"
 #include "windowframes.h"
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()) {
+    : QMainWindow(parent),
+      ui_(std::make_unique<Ui::MainWindow>()),
+      question_(std::make_unique<GameOverBox>()) {
     ui_->setupUi(this);
+    setWindowTitle(QLatin1String(version::kTitle));
     windowframes::setFixedFrame(this, windowframes::TitleButtons::CloseAndMinimise);
     // The window's cursor shows where a move starts; the menu bar keeps the arrow.
     ui_->menuBar->setCursor(Qt::ArrowCursor);
 
-    game_ = std::make_unique<GameController>(*ui_->boardView);
-    connect(ui_->boardView, &BoardView::pressed, game_.get(), &GameController::press);
-    connect(ui_->boardView, &BoardView::moved, game_.get(), &GameController::hover);
-    connect(ui_->boardView, &BoardView::released, game_.get(), &GameController::release);
-    connect(game_.get(), &GameController::hoverChanged, this, &MainWindow::showHover);
-    connect(ui_->actionNew, &QAction::triggered, game_.get(), &GameController::newGame);
-    connect(ui_->actionExit, &QAction::triggered, game_.get(), &GameController::quit);
+    game_ = std::make_unique<GameController>(*question_);
+    BoardView* view = ui_->boardView;
+    GameController* game = game_.get();
+    connect(view, &BoardView::pressed, game, &GameController::press);
+    connect(view, &BoardView::moved, game, &GameController::hover);
+    connect(view, &BoardView::released, game, &GameController::release);
+    connect(game, &GameController::positionChanged, view, &BoardView::showPosition);
+    connect(game, &GameController::targetShown, view, &BoardView::showTarget);
+    connect(game, &GameController::inputAllowed, view, &BoardView::setEnabled);
+    connect(game, &GameController::hoverChanged, this, &MainWindow::showHover);
+    // Queued: the application ends once the running handler has returned to the event loop.
+    connect(game, &GameController::quitRequested, QCoreApplication::instance(),
+            &QCoreApplication::quit, Qt::QueuedConnection);
+    connect(ui_->actionNew, &QAction::triggered, game, &GameController::newGame);
+    connect(ui_->actionExit, &QAction::triggered, game, &GameController::quit);
     connect(ui_->actionPreferences, &QAction::triggered, this, &MainWindow::showPreferences);
     connect(ui_->actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
+    game->startGame();
 
     preferences_ = std::make_unique<PreferencesDialog>();
     about_ = std::make_unique<AboutDialog>();

@@ -1,5 +1,7 @@
 // The main window: the board view under the menu bar, at a fixed size. It owns the game in
-// play and the two dialogs, and connects the menu and the board to the game.
+// play, the game's end-of-game question and the two dialogs, and wires them: the menu and the
+// board view's input to the game, the game's position, targets and input state to the view,
+// and the game's quit to the application.
 #pragma once
 
 #include <QMainWindow>
@@ -8,6 +10,7 @@
 class AboutDialog;
 class BoardView;
 class GameController;
+class GameOverBox;
 class PreferencesDialog;
 class QDialog;
 
@@ -42,6 +45,7 @@ private:
     void showHover(bool overMove);
 
     std::unique_ptr<Ui::MainWindow> ui_;
+    std::unique_ptr<GameOverBox> question_;
     std::unique_ptr<GameController> game_;
     std::unique_ptr<PreferencesDialog> preferences_;
     std::unique_ptr<AboutDialog> about_;

@@ -15,10 +15,36 @@ readonly kBoard=400 kCell=40 # the board and its squares, in logical pixels
 
 pids=()
 app_pid=
+app_log=
+more_logs=() # further logs that a failure prints, such as an emulator's
 fail() {
     echo "FAIL: $*" >&2
+    local log
+    for log in "$app_log" "${more_logs[@]}"; do
+        [[ -n $log && -s $log ]] || continue
+        echo "--- $log (its last 40 lines):" >&2
+        tail -n 40 "$log" >&2
+    done
     echo "screenshots and logs: $out" >&2
     exit 1
+}
+
+# Exit status $1 of a process in words: the signal that ended it where there was one.
+describe_status() {
+    if (($1 > 128)) && kill -l "$(($1 - 128))" >/dev/null 2>&1; then
+        echo "status $1 (signal $(($1 - 128)), SIG$(kill -l "$(($1 - 128))"))"
+    else
+        echo "status $1"
+    fi
+}
+
+# Fails: quindle ($app_pid) has ended, with the status it ended with; $1 tells when.
+fail_ended() {
+    local status=0
+    wait "$app_pid" 2>/dev/null || status=$?
+    forget_pid "$app_pid"
+    app_pid=
+    fail "quindle ended with $(describe_status "$status") $1"
 }
 step() { echo "--- $*"; }
 
@@ -135,7 +161,8 @@ wait_window() {
             found=$ids
             return
         fi
-        [[ -n $app_pid ]] && ! kill -0 "$app_pid" 2>/dev/null && fail "quindle ended; no \"$1\""
+        [[ -n $app_pid ]] && ! kill -0 "$app_pid" 2>/dev/null &&
+            fail_ended "before a window \"$1\" showed"
         sleep 0.1
     done
     fail "no visible window named \"$1\" within ${kWait} s"
@@ -167,7 +194,8 @@ window_geometry() {
 start_quindle() {
     local name=$1 program=$2 size=$((kBoard * ratio))
     shift 2
-    env -u QT_QPA_PLATFORM "$@" "$program" </dev/null >"$out/quindle-$name.log" 2>&1 &
+    app_log=$out/quindle-$name.log
+    env -u QT_QPA_PLATFORM "$@" "$program" </dev/null >"$app_log" 2>&1 &
     app_pid=$!
     pids+=("$app_pid")
     wait_window "$kTitle"
@@ -190,7 +218,7 @@ expect_exit() {
     wait "$app_pid" || status=$?
     forget_pid "$app_pid"
     app_pid=
-    [[ $status -eq 0 ]] || fail "quindle ended with status $status after $1"
+    [[ $status -eq 0 ]] || fail "quindle ended with $(describe_status "$status") after $1"
     echo "quindle ended with status 0 after $1"
 }
 
@@ -246,7 +274,7 @@ wait_board_not() {
         fi
         seen=
         [[ -n $app_pid ]] && ! kill -0 "$app_pid" 2>/dev/null &&
-            fail "quindle ended while the board was awaited"
+            fail_ended "while the board was awaited"
         sleep 0.02
     done
     fail "the board still shows ${cells:-no board} after ${kWait} s"
