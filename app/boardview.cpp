@@ -55,9 +55,16 @@ void BoardView::followDeviceRatio() {
     update();
 }
 
-// The window has gone to another screen: its device pixel ratio may have changed.
+// The device pixel ratio may have changed. From Qt 6.6 a widget is told so. Before, Qt tells
+// a widget of no change of its ratio: the nearest notice is Qt's internal event for a window
+// that has gone to another screen.
 bool BoardView::event(QEvent* event) {
-    if (event->type() == QEvent::ScreenChangeInternal) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    constexpr QEvent::Type kRatioMayHaveChanged = QEvent::DevicePixelRatioChange;
+#else
+    constexpr QEvent::Type kRatioMayHaveChanged = QEvent::ScreenChangeInternal;
+#endif
+    if (event->type() == kRatioMayHaveChanged) {
         QTimer::singleShot(0, this, &BoardView::followDeviceRatio);
     }
     return QWidget::event(event);

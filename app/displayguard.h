@@ -23,7 +23,9 @@ public:
     // Restores the message handler and passes the held messages on to it.
     void release();
 
-    // The line printed when no display opens, for the environment as it is.
+    // The line printed when no display opens, for the environment as it is. It stays in
+    // English: it is printed from inside QApplication's constructor, before a translator can
+    // be installed, to a terminal or a log, where it is searched for as it stands.
     static QString failureLine();
 
 private:

@@ -48,10 +48,6 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-BoardView* MainWindow::boardView() const {
-    return ui_->boardView;
-}
-
 void MainWindow::showPreferences() {
     showDialog(preferences_.get());
 }

@@ -52,6 +52,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quindle developers <dev@quindle.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's Wayland platform plugin, so that the game runs natively in a Wayland session.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Qt's own translations, for the texts of Qt's classes (the game's own texts are built in).
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/description)

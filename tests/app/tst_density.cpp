@@ -28,15 +28,15 @@ namespace {
 constexpr int kSize = 400;
 constexpr int kCell = 40;
 
-struct TScene {
+struct Scene {
     const char* name;
     std::function<void()> draw;
 };
 
 // The pictures of tests/app/pictures: the start position; kings and men of both sides with
 // highlights on an empty square, on a man and on a light square's neighbour; the empty board.
-const std::vector<TScene>& Scenes() {
-    static const std::vector<TScene> scenes = {
+const std::vector<Scene>& Scenes() {
+    static const std::vector<Scene> scenes = {
         {"start", [] {}},
         {"kings",
          [] {
@@ -50,7 +50,7 @@ const std::vector<TScene>& Scenes() {
 }
 
 void DrawScene(const QString& name) {
-    for (const TScene& scene : Scenes()) {
+    for (const Scene& scene : Scenes()) {
         if (name == scene.name) scene.draw();
     }
 }
@@ -61,7 +61,7 @@ QImage Reference(const QString& name) {
 }
 
 double Ratio() {
-    return appfixture::View().pictureScale();
+    return appfixture::PictureScale();
 }
 
 bool IntegerRatio() {
@@ -69,7 +69,7 @@ bool IntegerRatio() {
 }
 
 QImage Device() {
-    return appfixture::View().picture().convertToFormat(QImage::Format_RGB32);
+    return appfixture::DevicePicture().convertToFormat(QImage::Format_RGB32);
 }
 
 QRgb At(const QImage& picture, int x, int y) {
@@ -105,13 +105,13 @@ bool NearDiscEdge(const QImage& reference, int x, int y) {
 
 // The aligned ratio x ratio blocks of device pixels that are not all of one colour, inside
 // the pieces' cells and outside them.
-struct TMixedBlocks {
+struct MixedBlocks {
     int inPieceCells = 0;
     int elsewhere = 0;
 };
 
-TMixedBlocks CountMixedBlocks(const QImage& device, int ratio) {
-    TMixedBlocks mixed;
+MixedBlocks CountMixedBlocks(const QImage& device, int ratio) {
+    MixedBlocks mixed;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const QRgb first = At(device, x * ratio, y * ratio);
@@ -204,7 +204,7 @@ void TestDensity::cleanup() {
 
 void TestDensity::scenes_data() {
     QTest::addColumn<QString>("scene");
-    for (const TScene& scene : Scenes())
+    for (const Scene& scene : Scenes())
         QTest::newRow(scene.name) << QString(scene.name);
 }
 
@@ -244,7 +244,7 @@ void TestDensity::drawnAtDeviceResolution() {
     QFETCH(QString, scene);
     DrawScene(scene);
     const int ratio = static_cast<int>(Ratio());
-    const TMixedBlocks mixed = CountMixedBlocks(Device(), ratio);
+    const MixedBlocks mixed = CountMixedBlocks(Device(), ratio);
     int pieces = 0;
     for (std::int32_t s = 1; s <= 32; ++s)
         pieces += appfixture::Game().board()[s] != 0 ? 1 : 0;

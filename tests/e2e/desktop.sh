@@ -189,13 +189,15 @@ window_geometry() {
 
 # Starts program $2 in the X server, without QT_QPA_PLATFORM and with the settings $3...
 # (NAME=VALUE), its output in quindle-$1.log; finds its main window and checks that it is the
-# board wide with a menu bar above it. Sets app_pid, main, win_x, win_y, win_w, win_h,
+# board wide with a menu bar above it. The program speaks English, the texts looked for,
+# unless the settings give it another locale. Sets app_pid, main, win_x, win_y, win_w, win_h,
 # board_x, board_y.
 start_quindle() {
     local name=$1 program=$2 size=$((kBoard * ratio))
     shift 2
     app_log=$out/quindle-$name.log
-    env -u QT_QPA_PLATFORM "$@" "$program" </dev/null >"$app_log" 2>&1 &
+    env -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=C.UTF-8 "$@" "$program" </dev/null \
+        >"$app_log" 2>&1 &
     app_pid=$!
     pids+=("$app_pid")
     wait_window "$kTitle"
