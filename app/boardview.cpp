@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <cmath>
 
 #include "boardcolours.h"
 #include "boardgeometry.h"
@@ -86,9 +87,19 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
     painter.drawImage(QRectF(origin, size), picture_);
 }
 
+// On a screen of high density the pointer lies between logical pixels (a device pixel's
+// position divided by the ratio), and it is on the logical pixel that holds it. Qt hands a
+// widget its position rounded to whole logical pixels; the position in the window keeps the
+// fraction. An event sent to the widget itself, not through its window, has only its own.
+QPointF BoardView::pointerPosition(const QMouseEvent& event) const {
+    const QPointF inWindow = event.scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+    return inWindow.toPoint() == event.position().toPoint() ? inWindow : event.position();
+}
+
 std::int32_t BoardView::squareAt(const QMouseEvent& event) const {
-    const QPoint p = event.position().toPoint();
-    return boardgeometry::pointToSquare(width(), p.x(), p.y());
+    const QPointF p = pointerPosition(event);
+    return boardgeometry::pointToSquare(width(), static_cast<int>(std::floor(p.x())),
+                                        static_cast<int>(std::floor(p.y())));
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPointF>
 #include <QWidget>
 #include <cstdint>
 
@@ -42,6 +43,7 @@ private:
     void makePicture();
     void followDeviceRatio();
     void drawPicture();
+    [[nodiscard]] QPointF pointerPosition(const QMouseEvent& event) const;
     [[nodiscard]] std::int32_t squareAt(const QMouseEvent& event) const;
 
     // The picture as drawn so far, in device pixels (scale_ times the widget's size); null

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include "maximiserefusal.h"
 #include "windowframes.h"
 
 YesNoBox::YesNoBox(const QString& title, const QString& text)
@@ -22,6 +23,7 @@ YesNoBox::YesNoBox(const QString& title, const QString& text)
     // answer out of sight. Its close request is refused like Esc.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    new MaximiseRefusal(this);
 }
 
 bool YesNoBox::ask() {

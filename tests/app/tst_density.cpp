@@ -1,12 +1,16 @@
 // The board picture on screens of any density, run at several device pixel ratios (the
 // QT_SCALE_FACTOR of each run): at a ratio of 1 the pictures of tests/app/pictures bit for bit;
 // at 2 and 3 the same pictures drawn at device resolution, every line as wide in proportion;
-// at 1.25 and 1.5 every grid line as wide and every square as large as the others; and the
-// bitmap made and drawn again when the window goes to a screen of another ratio.
+// at 1.25 and 1.5 every grid line as wide and every square as large as the others; the pointer
+// on a device pixel taken as the logical pixel that holds it; and the bitmap made and drawn
+// again when the window goes to a screen of another ratio.
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -180,6 +184,8 @@ private slots:
     void linesWideInProportion_data();
     void linesWideInProportion();
     void fractionalRatioKeepsTheGridEven();
+    void pointerOnDevicePixels_data();
+    void pointerOnDevicePixels();
     void followsScreenOfAnotherRatio();
 };
 
@@ -353,6 +359,58 @@ void TestDensity::fractionalRatioKeepsTheGridEven() {
                 QCOMPARE(width, squares.first());
         }
     }
+}
+
+void TestDensity::pointerOnDevicePixels_data() {
+    // The device pixel is the first one in the logical pixel (x, y), or, with a step of -1,
+    // the one before it: the last of the logical pixel before.
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("stepX");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("stepY");
+    QTest::addColumn<int>("square");
+    const int none = game::kNoSquare;
+    // Across row 1 (logical y 321 to 360): the margin, square 1, a light square, square 2.
+    QTest::newRow("last of the left margin") << 40 << -1 << 340 << 0 << none;
+    QTest::newRow("first of square 1") << 40 << 0 << 340 << 0 << 1;
+    QTest::newRow("last of square 1") << 80 << -1 << 340 << 0 << 1;
+    QTest::newRow("first of the light square right of 1") << 80 << 0 << 340 << 0 << none;
+    QTest::newRow("last of the light square left of 2") << 120 << -1 << 340 << 0 << none;
+    QTest::newRow("first of square 2") << 120 << 0 << 340 << 0 << 2;
+    // Down, where row 2 (logical y 281 to 320) meets row 1: column 1 (a light square over
+    // square 1) and column 2 (square 5 over a light square).
+    QTest::newRow("last of the light square over 1") << 60 << 0 << 321 << -1 << none;
+    QTest::newRow("first of square 1 from above") << 60 << 0 << 321 << 0 << 1;
+    QTest::newRow("last of square 5") << 100 << 0 << 321 << -1 << 5;
+    QTest::newRow("first of the light square under 5") << 100 << 0 << 321 << 0 << none;
+}
+
+// A pointer reported in device pixels, as a platform reports it on a screen of high density:
+// the position in the window divided by the ratio, between logical pixels, handed on to the
+// board by the window as Qt hands it on. It is on the logical pixel that holds it (the
+// position rounded down, not to the nearest), at every ratio.
+void TestDensity::pointerOnDevicePixels() {
+    QFETCH(int, x);
+    QFETCH(int, stepX);
+    QFETCH(int, y);
+    QFETCH(int, stepY);
+    QFETCH(int, square);
+    MainWindow& window = appfixture::Window();
+    BoardView& view = appfixture::View();
+    const double ratio = Ratio();
+    const auto device = [ratio](int logical, int step) {
+        return std::ceil(logical * ratio) + step;
+    };
+    const QPointF onBoard(device(x, stepX) / ratio, device(y, stepY) / ratio);
+    QCOMPARE(std::floor(onBoard.x()), x + std::min(stepX, 0));
+    QCOMPARE(std::floor(onBoard.y()), y + std::min(stepY, 0));
+    const QPointF inWindow = QPointF(view.mapTo(&window, QPoint(0, 0))) + onBoard;
+    QSignalSpy moved(&view, &BoardView::moved);
+    QMouseEvent move(QEvent::MouseMove, inWindow, window.mapToGlobal(inWindow), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.windowHandle(), &move);
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.first().first().value<std::int32_t>(), square);
 }
 
 // Run with two screens of different ratios (tests/app/two-screens.json): the window goes to

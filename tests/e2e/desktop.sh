@@ -4,8 +4,9 @@
 # the processes started here stopped by their ids, the program's windows found, the board read
 # from screenshots, the mouse on its squares, turns checked, and the levels that the
 # Preferences dialog shows. Sourced; the sourcing script sets $out and $reader, $ratio (device
-# pixels to a logical pixel) before it reads the board, and $poll_shot to name the screenshot
-# the board is polled in (poll.png unless set).
+# pixels to a logical pixel) before it reads the board, $poll_shot to name the screenshot
+# the board is polled in (poll.png unless set), and $xprobe (xprobe.c) before it reads the
+# cursor.
 
 readonly kTitle="Quindle v0.2b"
 readonly kStart="wwwwwwwwwwww........bbbbbbbbbbbb"
@@ -294,6 +295,20 @@ wait_board_readable() {
         sleep 0.05
     done
     fail "the board cannot be read $2"
+}
+
+# Waits until the cursor the X server shows is $1 (or, with --not first, anything but $1);
+# sets $cursor to it. $2 tells where.
+wait_cursor() {
+    local differ=0
+    [[ $1 == --not ]] && differ=1 && shift
+    start_clock
+    while in_time; do
+        cursor=$("$xprobe" cursor)
+        if ((differ)); then [[ $cursor != "$1" ]] && return; else [[ $cursor == "$1" ]] && return; fi
+        sleep 0.05
+    done
+    fail "$2: the cursor is $cursor"
 }
 
 # Row of square $1 and its column: sets sq_row, sq_column.
