@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPointF>
 #include <QWidget>
 #include <cstdint>
 
@@ -22,12 +23,6 @@ public:
     // Adds the target frame on `square` to the picture.
     void showTarget(std::int32_t square);
 
-    // The picture as drawn so far, in device pixels (pictureScale() times the widget's size);
-    // null before the first drawing.
-    [[nodiscard]] const QImage& picture() const { return picture_; }
-    // Device pixels to a logical pixel of the picture.
-    [[nodiscard]] qreal pictureScale() const { return scale_; }
-
 signals:
     // The square under the pointer (1..32, or game::kNoSquare off the dark squares).
     void pressed(std::int32_t square);
@@ -42,12 +37,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The tests read the picture through it.
+    friend class FixtureAccess;
+
     void makePicture();
     void followDeviceRatio();
     void drawPicture();
+    [[nodiscard]] QPointF pointerPosition(const QMouseEvent& event) const;
     [[nodiscard]] std::int32_t squareAt(const QMouseEvent& event) const;
 
+    // The picture as drawn so far, in device pixels (scale_ times the widget's size); null
+    // before the first drawing.
     QImage picture_;
+    // Device pixels to a logical pixel of the picture.
     qreal scale_ = 1.0;
     game::TBoard position_{};
     QList<std::int32_t> targets_;

@@ -14,6 +14,10 @@ packages=(
     g++-mingw-w64-x86-64 wine64 googletest nsis unzip xz-utils
     librsvg2-bin dpkg-dev file lintian man-db desktop-file-utils appstream qemu-user
     git devscripts diffoscope-minimal
+    # The translations. The game's build: lrelease, lupdate and their CMake package.
+    qt6-tools-dev qt6-l10n-tools
+    # The translations' tests: Qt's own translations, and the locales' sources for localedef.
+    qt6-translations-l10n locales
 )
 
 missing=()
