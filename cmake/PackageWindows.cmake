@@ -8,9 +8,9 @@ if(NOT TARGET quindle)
     return()
 endif()
 
-set(QUINDLE_WINDOWS_NAME quindle-${PROJECT_VERSION}-win64)
+set(QUINDLE_WINDOWS_NAME quindle-${QUINDLE_VERSION}-win64)
 set(QUINDLE_WINDOWS_ZIP ${CMAKE_BINARY_DIR}/${QUINDLE_WINDOWS_NAME}.zip)
-set(QUINDLE_WINDOWS_SETUP ${CMAKE_BINARY_DIR}/quindle-${PROJECT_VERSION}-setup.exe)
+set(QUINDLE_WINDOWS_SETUP ${CMAKE_BINARY_DIR}/quindle-${QUINDLE_VERSION}-setup.exe)
 
 # The program beside Qt's DLLs and MinGW's, the plugins in the folders Qt looks in: the
 # platform (Windows') and the native style.
@@ -60,13 +60,11 @@ add_custom_target(package
     COMMAND ${CMAKE_COMMAND} -DSTAGE=${stage} -DOUTPUT=${stage_root}/uninstall-files.nsh
         -P ${PROJECT_SOURCE_DIR}/packaging/windows/UninstallList.cmake
     COMMAND ${QUINDLE_MAKENSIS} -V2 -INPUTCHARSET UTF8
-        -DVERSION=${PROJECT_VERSION}
-        -DVERSION_MAJOR=${PROJECT_VERSION_MAJOR} -DVERSION_MINOR=${PROJECT_VERSION_MINOR}
-        -DVERSION_PATCH=${PROJECT_VERSION_PATCH}
+        -DVERSION=${QUINDLE_VERSION} -DFILE_VERSION=${QUINDLE_FILE_VERSION}
         -DSTAGE=${stage} -DUNINSTALL_FILES=${stage_root}/uninstall-files.nsh
         -DICON=${PROJECT_SOURCE_DIR}/app/icons/quindle.ico
         -DOUTFILE=${QUINDLE_WINDOWS_SETUP}
         ${PROJECT_SOURCE_DIR}/packaging/windows/quindle.nsi
     DEPENDS quindle
-    COMMENT "Making ${QUINDLE_WINDOWS_NAME}.zip and quindle-${PROJECT_VERSION}-setup.exe"
+    COMMENT "Making ${QUINDLE_WINDOWS_NAME}.zip and quindle-${QUINDLE_VERSION}-setup.exe"
     VERBATIM)

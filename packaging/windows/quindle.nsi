@@ -1,7 +1,7 @@
 ; The installer of Quindle for 64-bit Windows, made from the portable folder by
 ; `cmake --build --preset mingw --target package` (cmake/PackageWindows.cmake), which defines
-; VERSION, VERSION_MAJOR, VERSION_MINOR, VERSION_PATCH, STAGE (the folder), UNINSTALL_FILES
-; (the uninstaller's list of that folder's files), ICON and OUTFILE.
+; VERSION (as the program shows it), FILE_VERSION (its four numbers), STAGE (the folder),
+; UNINSTALL_FILES (the uninstaller's list of that folder's files), ICON and OUTFILE.
 ; It installs into Program Files for all users, adds a Start menu shortcut and an entry under
 ; the installed programs, and runs silently with /S, as its uninstaller does.
 Target amd64-unicode
@@ -22,8 +22,8 @@ InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
 
-VIProductVersion "${VERSION_MAJOR}.${VERSION_MINOR}.${VERSION_PATCH}.0"
-VIFileVersion "${VERSION_MAJOR}.${VERSION_MINOR}.${VERSION_PATCH}.0"
+VIProductVersion "${FILE_VERSION}"
+VIFileVersion "${FILE_VERSION}"
 VIAddVersionKey "ProductName" "${PRODUCT}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "FileVersion" "${VERSION}"

@@ -50,7 +50,7 @@ done
 version=$(basename "$zip" -win64.zip)
 version=${version#quindle-}
 strings -a -e l "$folder/quindle.exe" >"$out/exe-strings.txt"
-for value in "Quindle, a game of checkers" "$version.0" quindle.exe; do
+for value in "Quindle, a game of checkers" "$version" quindle.exe; do
     grep -qxF "$value" "$out/exe-strings.txt" ||
         fail "quindle.exe's version information has no \"$value\""
 done
