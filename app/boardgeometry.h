@@ -31,14 +31,19 @@ struct TCellBox {
     int bottom;
 };
 
+// The cell box at `column`, `row` (0..9, the squares 1..8) of a picture `width` pixels wide.
+constexpr TCellBox CellBoxAt(int width, int column, int row) {
+    const int cell = CellSize(width);
+    return {column * cell, width - (row + 1) * cell, (column + 1) * cell, width - row * cell};
+}
+
 // The cell box of a square (1..32) of a picture `width` pixels wide.
 inline TCellBox SquareBox(int width, std::int32_t square) {
     assert(square >= 1 && square <= 32);
     std::int32_t column = 0;
     std::int32_t row = 0;
     game::SquareToCoords(square, column, row);
-    const int cell = CellSize(width);
-    return {column * cell, width - (row + 1) * cell, (column + 1) * cell, width - row * cell};
+    return CellBoxAt(width, column, row);
 }
 
 // The square under the point (x, y) of a picture `width` pixels wide: 1..32, or
