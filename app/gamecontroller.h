@@ -4,6 +4,7 @@
 // loop kept running by the engine's hook; a finished game asks whether to play again.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <cstdint>
 
@@ -55,6 +56,13 @@ public slots:
     void release(std::int32_t square);
 
 signals:
+    // A new game is set up, before any move of it is told.
+    void gameStarted();
+    // The piece on `square` is selected: the targets that follow are its moves'.
+    void selectionShown(std::int32_t square);
+    // `side` has played `moves` (one move, or a computer's whole turn of continued captures);
+    // the board, the side to move and the result are those after them.
+    void movesPlayed(std::int32_t side, const QList<game::TMove>& moves);
     // The pointer is over the first square of one of the current moves, or not.
     void hoverChanged(bool overMove);
     void quitRequested();

@@ -2,10 +2,13 @@
 
 #include <QCloseEvent>
 #include <QWindow>
+#include <cstdlib>
 
 #include "aboutdialog.h"
 #include "boardview.h"
+#include "boardwords.h"
 #include "gamecontroller.h"
+#include "notifier.h"
 #include "preferencesdialog.h"
 #include "ui_mainwindow.h"
 #include "windowframes.h"
@@ -17,7 +20,16 @@ MainWindow::MainWindow(QWidget* parent)
     // The window's cursor shows where a move starts; the menu bar keeps the arrow.
     ui_->menuBar->setCursor(Qt::ArrowCursor);
 
+    ui_->boardView->setAccessibleName(tr("Board"));
+    notifier_ = new Notifier(this);
     game_ = std::make_unique<GameController>(*ui_->boardView);
+    connect(game_.get(), &GameController::gameStarted, this, &MainWindow::tellGameStarted);
+    connect(game_.get(), &GameController::movesPlayed, this, &MainWindow::tellMoves);
+    connect(game_.get(), &GameController::selectionShown, ui_->boardView,
+            &BoardView::showSelection);
+    ui_->boardView->setAccessibleDescription(turnWords());
+    placeCursorOnMovablePiece();
+    ui_->boardView->setFocus();
     connect(ui_->boardView, &BoardView::pressed, game_.get(), &GameController::press);
     connect(ui_->boardView, &BoardView::moved, game_.get(), &GameController::hover);
     connect(ui_->boardView, &BoardView::released, game_.get(), &GameController::release);
@@ -59,6 +71,42 @@ void MainWindow::showDialog(QDialog* dialog) {
 
 void MainWindow::showHover(bool overMove) {
     setCursor(overMove ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+// Whose turn it is, or how the game ended.
+QString MainWindow::turnWords() const {
+    if (game_->result() != game::kNoResult) return BoardWords::resultSentence(game_->result());
+    return BoardWords::toMoveSentence(game_->sideToMove());
+}
+
+void MainWindow::tellGameStarted() {
+    const QString turn = turnWords();
+    ui_->boardView->setAccessibleDescription(turn);
+    notifier_->tell(BoardWords::newGameSentence() + u' ' + turn);
+}
+
+void MainWindow::tellMoves(std::int32_t side, const QList<game::TMove>& moves) {
+    const QString turn = turnWords();
+    ui_->boardView->setAccessibleDescription(turn);
+    notifier_->tell(BoardWords::turnSentence(side, moves) + u' ' + turn);
+}
+
+// The keyboard cursor starts on the movable piece nearest the board's centre.
+void MainWindow::placeCursorOnMovablePiece() {
+    constexpr int kCentreTwice = 9;  // between columns (rows) 4 and 5, doubled
+    int best = -1;
+    QPoint place;
+    for (std::int32_t i = 1; i <= game_->moveCount(); ++i) {
+        std::int32_t column = 0;
+        std::int32_t row = 0;
+        game::SquareToCoords(game_->moves()[i].FromSq, column, row);
+        const int distance = std::abs(2 * column - kCentreTwice) + std::abs(2 * row - kCentreTwice);
+        if (best < 0 || distance < best) {
+            best = distance;
+            place = {column, row};
+        }
+    }
+    if (best >= 0) ui_->boardView->placeCursor(place.x(), place.y());
 }
 
 // The board is drawn again when the window first takes the focus. A window manager frames the

@@ -2,12 +2,17 @@
 // play and the two dialogs, and connects the menu and the board to the game.
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
+#include <cstdint>
 #include <memory>
+
+#include "game.h"
 
 class AboutDialog;
 class BoardView;
 class GameController;
+class Notifier;
 class PreferencesDialog;
 class QDialog;
 
@@ -27,6 +32,8 @@ public:
     [[nodiscard]] BoardView* boardView() const;
     [[nodiscard]] PreferencesDialog& preferencesDialog() const { return *preferences_; }
     [[nodiscard]] AboutDialog& aboutDialog() const { return *about_; }
+    // What a screen reader was last told of the game.
+    [[nodiscard]] Notifier& notifier() const { return *notifier_; }
 
 public slots:
     void showPreferences();
@@ -40,11 +47,16 @@ protected:
 private:
     void showDialog(QDialog* dialog);
     void showHover(bool overMove);
+    void tellGameStarted();
+    void tellMoves(std::int32_t side, const QList<game::TMove>& moves);
+    [[nodiscard]] QString turnWords() const;
+    void placeCursorOnMovablePiece();
 
     std::unique_ptr<Ui::MainWindow> ui_;
     std::unique_ptr<GameController> game_;
     std::unique_ptr<PreferencesDialog> preferences_;
     std::unique_ptr<AboutDialog> about_;
+    Notifier* notifier_ = nullptr;
     bool activated_ = false;
     bool shown_ = false;
     // Shown, and to be centred again once a window manager has framed it.

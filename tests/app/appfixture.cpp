@@ -1,5 +1,7 @@
 #include "appfixture.h"
 
+#include "accessibility.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,7 +35,10 @@ MainWindow*& WindowPointer() {
 
 MainWindow& Window() {
     MainWindow*& window = WindowPointer();
-    if (window == nullptr) window = new MainWindow;
+    if (window == nullptr) {
+        accessibility::installFactory();
+        window = new MainWindow;
+    }
     return *window;
 }
 
