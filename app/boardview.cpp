@@ -15,7 +15,8 @@
 
 namespace {
 
-// How long a held key's cursor rests before the screen reader hears its square.
+// How long the cursor rests, while a key is held or keys follow quickly, before a screen
+// reader hears its square.
 constexpr int kRepeatRestMs = 250;
 
 }  // namespace
@@ -215,7 +216,9 @@ void BoardView::moveCursorTo(QPoint square, bool repeated) {
     if (square == cursor_) return;
     cursor_ = square;
     if (cursorShown_) redrawPicture();
-    if (repeated) {
+    // A held key, or keys pressed in quick succession, are heard where the cursor comes to
+    // rest.
+    if (repeated || (lastReport_.isValid() && lastReport_.elapsed() < kRepeatRestMs)) {
         focusReport_.start();
     } else {
         reportFocus();
@@ -250,6 +253,7 @@ void BoardView::reportNames() {
 
 void BoardView::reportFocus() {
     focusReport_.stop();
+    lastReport_.start();
     if (!QAccessible::isActive()) return;
     if (auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this)))
         board->reportFocus();

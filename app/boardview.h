@@ -12,6 +12,7 @@
 // press. A screen reader sees the board through BoardAccessible.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -84,6 +85,7 @@ private:
     std::int32_t selected_ = game::kNoSquare;
     QPoint cursor_{4, 4};
     bool cursorShown_ = false;
-    // While a key repeats, the screen reader hears the square where the cursor comes to rest.
+    // While a key repeats, a screen reader hears the square where the cursor comes to rest.
     QTimer focusReport_;
+    QElapsedTimer lastReport_;
 };

@@ -78,6 +78,13 @@ QString BoardWords::turnSentence(std::int32_t side, const QList<game::TMove>& mo
     return side == kWhite ? tr("White: %1.").arg(played) : tr("Black: %1.").arg(played);
 }
 
+QString BoardWords::selectionSentence(std::int32_t square, const QList<std::int32_t>& targets) {
+    QStringList names;
+    for (const std::int32_t target : targets)
+        names.append(squareName(target));
+    return tr("%1 selected, can move to %2.").arg(squareName(square), names.join(tr(", ")));
+}
+
 QString BoardWords::toMoveSentence(std::int32_t side) {
     return side == kWhite ? tr("White to move.") : tr("Black to move.");
 }

@@ -32,6 +32,8 @@ public:
     static QString movePhrase(const game::TMove& move);
     // The moves `side` made in one turn: "White: c3 takes d4, e5 takes f6, crowned."
     static QString turnSentence(std::int32_t side, const QList<game::TMove>& moves);
+    // "e3 selected, can move to d4, f4." for the piece on `square` and its targets.
+    static QString selectionSentence(std::int32_t square, const QList<std::int32_t>& targets);
     // "White to move." or "Black to move."
     static QString toMoveSentence(std::int32_t side);
     // "White wins.", "Black wins." or "Draw."

@@ -6,8 +6,8 @@
 
 #include "aboutdialog.h"
 #include "boardview.h"
-#include "boardwords.h"
 #include "gamecontroller.h"
+#include "gamenarrator.h"
 #include "notifier.h"
 #include "preferencesdialog.h"
 #include "ui_mainwindow.h"
@@ -20,21 +20,34 @@ MainWindow::MainWindow(QWidget* parent)
     // The window's cursor shows where a move starts; the menu bar keeps the arrow.
     ui_->menuBar->setCursor(Qt::ArrowCursor);
 
-    ui_->boardView->setAccessibleName(tr("Board"));
+    BoardView* board = ui_->boardView;
+    board->setAccessibleName(tr("Board"));
     notifier_ = new Notifier(this);
-    game_ = std::make_unique<GameController>(*ui_->boardView);
-    connect(game_.get(), &GameController::gameStarted, this, &MainWindow::tellGameStarted);
-    connect(game_.get(), &GameController::movesPlayed, this, &MainWindow::tellMoves);
-    connect(game_.get(), &GameController::selectionShown, ui_->boardView,
-            &BoardView::showSelection);
-    ui_->boardView->setAccessibleDescription(turnWords());
+    game_ = std::make_unique<GameController>(*board);
+    narrator_ = std::make_unique<GameNarrator>(*game_, *notifier_, *board);
+    connect(game_.get(), &GameController::gameStarted, narrator_.get(),
+            &GameNarrator::tellGameStarted);
+    connect(game_.get(), &GameController::movesPlayed, narrator_.get(), &GameNarrator::tellMoves);
+    connect(game_.get(), &GameController::selectionShown, board, &BoardView::showSelection);
+    connect(game_.get(), &GameController::selectionShown, narrator_.get(),
+            &GameNarrator::tellSelection);
     placeCursorOnMovablePiece();
-    ui_->boardView->setFocus();
-    connect(ui_->boardView, &BoardView::pressed, game_.get(), &GameController::press);
-    connect(ui_->boardView, &BoardView::moved, game_.get(), &GameController::hover);
-    connect(ui_->boardView, &BoardView::released, game_.get(), &GameController::release);
+    board->setFocus();
+    // What an input brings about is told once it has been handled.
+    connect(board, &BoardView::pressed, this, [this](std::int32_t square) {
+        const GameNarrator::Hold hold(*narrator_);
+        game_->press(square);
+    });
+    connect(board, &BoardView::moved, game_.get(), &GameController::hover);
+    connect(board, &BoardView::released, this, [this](std::int32_t square) {
+        const GameNarrator::Hold hold(*narrator_);
+        game_->release(square);
+    });
     connect(game_.get(), &GameController::hoverChanged, this, &MainWindow::showHover);
-    connect(ui_->actionNew, &QAction::triggered, game_.get(), &GameController::newGame);
+    connect(ui_->actionNew, &QAction::triggered, this, [this] {
+        const GameNarrator::Hold hold(*narrator_);
+        game_->newGame();
+    });
     connect(ui_->actionExit, &QAction::triggered, game_.get(), &GameController::quit);
     connect(ui_->actionPreferences, &QAction::triggered, this, &MainWindow::showPreferences);
     connect(ui_->actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
@@ -71,24 +84,6 @@ void MainWindow::showDialog(QDialog* dialog) {
 
 void MainWindow::showHover(bool overMove) {
     setCursor(overMove ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
-// Whose turn it is, or how the game ended.
-QString MainWindow::turnWords() const {
-    if (game_->result() != game::kNoResult) return BoardWords::resultSentence(game_->result());
-    return BoardWords::toMoveSentence(game_->sideToMove());
-}
-
-void MainWindow::tellGameStarted() {
-    const QString turn = turnWords();
-    ui_->boardView->setAccessibleDescription(turn);
-    notifier_->tell(BoardWords::newGameSentence() + u' ' + turn);
-}
-
-void MainWindow::tellMoves(std::int32_t side, const QList<game::TMove>& moves) {
-    const QString turn = turnWords();
-    ui_->boardView->setAccessibleDescription(turn);
-    notifier_->tell(BoardWords::turnSentence(side, moves) + u' ' + turn);
 }
 
 // The keyboard cursor starts on the movable piece nearest the board's centre.

@@ -2,16 +2,13 @@
 // play and the two dialogs, and connects the menu and the board to the game.
 #pragma once
 
-#include <QList>
 #include <QMainWindow>
-#include <cstdint>
 #include <memory>
-
-#include "game.h"
 
 class AboutDialog;
 class BoardView;
 class GameController;
+class GameNarrator;
 class Notifier;
 class PreferencesDialog;
 class QDialog;
@@ -47,9 +44,6 @@ protected:
 private:
     void showDialog(QDialog* dialog);
     void showHover(bool overMove);
-    void tellGameStarted();
-    void tellMoves(std::int32_t side, const QList<game::TMove>& moves);
-    [[nodiscard]] QString turnWords() const;
     void placeCursorOnMovablePiece();
 
     std::unique_ptr<Ui::MainWindow> ui_;
@@ -57,6 +51,7 @@ private:
     std::unique_ptr<PreferencesDialog> preferences_;
     std::unique_ptr<AboutDialog> about_;
     Notifier* notifier_ = nullptr;
+    std::unique_ptr<GameNarrator> narrator_;
     bool activated_ = false;
     bool shown_ = false;
     // Shown, and to be centred again once a window manager has framed it.

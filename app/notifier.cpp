@@ -4,6 +4,8 @@ Notifier::Notifier(QWidget* parent) : QWidget(parent) {
     setFixedSize(0, 0);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Shown with its first message.
+    hide();
 }
 
 void Notifier::tell(const QString& message) {
