@@ -107,8 +107,8 @@ int BoardAccessible::cursorIndex() const {
 
 // The cell's box on the screen: the board picture fills the view.
 QRect BoardAccessible::cellRect(int index) const {
-    const boardgeometry::TCellBox box =
-        boardgeometry::CellBoxAt(view()->width(), columnOf(index), rowOf(index));
+    const boardgeometry::CellBox box =
+        boardgeometry::cellBoxAt(view()->width(), columnOf(index), rowOf(index));
     const QPoint origin = view()->mapToGlobal(QPoint(box.left, box.top));
     return {origin, QSize(box.right - box.left, box.bottom - box.top)};
 }
@@ -155,7 +155,7 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
     const QPoint point = view()->mapFromGlobal(QPoint(x, y));
-    const int cell = boardgeometry::CellSize(view()->width());
+    const int cell = boardgeometry::cellSize(view()->width());
     if (cell <= 0 || point.x() < 0 || point.y() < 0) return nullptr;
     const int column = point.x() / cell;
     const int row = (view()->width() - point.y()) / cell;

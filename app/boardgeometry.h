@@ -19,12 +19,12 @@ inline constexpr int kSquaresAcross = 8;
 inline constexpr int kPieceInset = 4;
 inline constexpr int kKingRingInset = 8;
 
-constexpr int CellSize(int width) {
+constexpr int cellSize(int width) {
     return width / kCellsAcross;
 }
 
 // The pixels left <= x < right, top <= y < bottom.
-struct TCellBox {
+struct CellBox {
     int left;
     int top;
     int right;
@@ -32,24 +32,24 @@ struct TCellBox {
 };
 
 // The cell box at `column`, `row` (0..9, the squares 1..8) of a picture `width` pixels wide.
-constexpr TCellBox CellBoxAt(int width, int column, int row) {
-    const int cell = CellSize(width);
+constexpr CellBox cellBoxAt(int width, int column, int row) {
+    const int cell = cellSize(width);
     return {column * cell, width - (row + 1) * cell, (column + 1) * cell, width - row * cell};
 }
 
 // The cell box of a square (1..32) of a picture `width` pixels wide.
-inline TCellBox SquareBox(int width, std::int32_t square) {
+inline CellBox squareBox(int width, std::int32_t square) {
     assert(square >= 1 && square <= 32);
     std::int32_t column = 0;
     std::int32_t row = 0;
     game::SquareToCoords(square, column, row);
-    return CellBoxAt(width, column, row);
+    return cellBoxAt(width, column, row);
 }
 
 // The square under the point (x, y) of a picture `width` pixels wide: 1..32, or
 // game::kNoSquare for a light square, the margin or a point outside the picture.
-inline std::int32_t PointToSquare(int width, int x, int y) {
-    const int cell = CellSize(width);
+inline std::int32_t pointToSquare(int width, int x, int y) {
+    const int cell = cellSize(width);
     const int column = x / cell;
     const int row = (width - y) / cell;
     const bool onBoard =

@@ -23,7 +23,7 @@ constexpr int kLastLine = boardgeometry::kSquaresAcross + 1;
 constexpr int kCursorInset = 1;
 constexpr int kCursorWidth = boardgeometry::kPieceInset - kCursorInset;
 
-QRect insetBox(const boardgeometry::TCellBox& box, int inset) {
+QRect insetBox(const boardgeometry::CellBox& box, int inset) {
     return {QPoint(box.left + inset, box.top + inset),
             QPoint(box.right - inset - 1, box.bottom - inset - 1)};
 }
@@ -52,7 +52,7 @@ void drawSquares(PixelCanvas& canvas, int cell) {
 void drawPiece(PixelCanvas& canvas, int width, std::int32_t square, std::int32_t code) {
     canvas.setBrush(code > 0 ? kWhite : kBlack);
     canvas.setPen(code > 0 ? kBlack : kWhite);
-    const boardgeometry::TCellBox box = boardgeometry::SquareBox(width, square);
+    const boardgeometry::CellBox box = boardgeometry::squareBox(width, square);
     canvas.drawEllipse(insetBox(box, boardgeometry::kPieceInset));
     if (std::abs(code) == kKing) canvas.drawEllipse(insetBox(box, boardgeometry::kKingRingInset));
 }
@@ -63,7 +63,7 @@ void drawBoard(PixelCanvas& canvas, QSize size, const game::TBoard& board) {
     canvas.setBrush(kGray);
     canvas.setPen(kWhite);
     canvas.drawRectangle(QRect(QPoint(0, 0), size));
-    const int cell = boardgeometry::CellSize(size.width());
+    const int cell = boardgeometry::cellSize(size.width());
     drawGrid(canvas, cell);
     drawSquares(canvas, cell);
     for (std::int32_t s = 1; s <= kSquares; ++s) {
@@ -74,7 +74,7 @@ void drawBoard(PixelCanvas& canvas, QSize size, const game::TBoard& board) {
 }
 
 void drawCursor(PixelCanvas& canvas, int width, int column, int row) {
-    const QRect box = insetBox(boardgeometry::CellBoxAt(width, column, row), kCursorInset);
+    const QRect box = insetBox(boardgeometry::cellBoxAt(width, column, row), kCursorInset);
     const int band = kCursorWidth;
     const int side = box.height() - 2 * band;
     canvas.setNoPen();
@@ -89,7 +89,7 @@ void drawTarget(PixelCanvas& canvas, int width, std::int32_t square) {
     canvas.setBrush(kGray);
     canvas.setPen(kYellow);
     canvas.drawRectangle(
-        insetBox(boardgeometry::SquareBox(width, square), boardgeometry::kPieceInset));
+        insetBox(boardgeometry::squareBox(width, square), boardgeometry::kPieceInset));
 }
 
 }  // namespace boardpainter

@@ -114,7 +114,7 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
 
 std::int32_t BoardView::squareAt(const QMouseEvent& event) const {
     const QPoint p = event.position().toPoint();
-    return boardgeometry::PointToSquare(width(), p.x(), p.y());
+    return boardgeometry::pointToSquare(width(), p.x(), p.y());
 }
 
 // A press hides the keyboard cursor and takes it to the pressed square, where a screen reader

@@ -1,11 +1,9 @@
 #include "gamecontroller.h"
 
-#include <QCoreApplication>
 #include <utility>
 
-#include "boardview.h"
+#include "gameoverquestion.h"
 #include "preferences.h"
-#include "yesnobox.h"
 
 namespace {
 
@@ -28,25 +26,18 @@ bool playedByComputer(std::int32_t side) {
     return preferences::LevelOf(side) > preferences::kHuman;
 }
 
-QString gameOverText(std::int32_t result) {
-    switch (result) {
-        case game::kWhiteWins:
-            return QStringLiteral("White wins. Play again?");
-        case game::kBlackWins:
-            return QStringLiteral("Black wins. Play again?");
-        default:
-            return QStringLiteral("Draw. Play again?");
-    }
-}
-
 }  // namespace
 
 // Marks a computer's turn or a game's set-up as running for its lifetime: the board's input
 // is ignored meanwhile, and Game > New waits for it to unwind.
 class GameController::ThinkingScope {
 public:
-    explicit ThinkingScope(GameController& game) : game_(game) { ++game_.thinking_; }
-    ~ThinkingScope() { --game_.thinking_; }
+    explicit ThinkingScope(GameController& game) : game_(game) {
+        if (game_.thinking_++ == 0) emit game_.thinkingChanged(true);
+    }
+    ~ThinkingScope() {
+        if (--game_.thinking_ == 0) emit game_.thinkingChanged(false);
+    }
     ThinkingScope(const ThinkingScope&) = delete;
     ThinkingScope& operator=(const ThinkingScope&) = delete;
 
@@ -54,10 +45,9 @@ private:
     GameController& game_;
 };
 
-GameController::GameController(BoardView& view, QObject* parent)
-    : QObject(parent), view_(view), pump_([this] { return stopRequested(); }) {
+GameController::GameController(GameOverQuestion& question, QObject* parent)
+    : QObject(parent), question_(question), pump_([this] { return stopRequested(); }) {
     pump_.install();
-    startGame();
 }
 
 void GameController::startGame() {
@@ -89,15 +79,14 @@ void GameController::newGame() {
 }
 
 void GameController::redraw() {
-    view_.showPosition(board_);
+    emit positionChanged(board_);
 }
 
 void GameController::quit() {
     if (quitting_) return;
     quitting_ = true;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                              Qt::QueuedConnection);
     emit quitRequested();
+    question_.abandon();
 }
 
 void GameController::setPosition(const game::TBoard& board, std::int32_t side) {
@@ -132,7 +121,7 @@ void GameController::press(std::int32_t square) {
     for (std::int32_t i = 1; i <= moveCount_; ++i) {
         if (moves_[i].FromSq == square) {
             if (selected_.FromSq != square) emit selectionShown(square);
-            view_.showTarget(moves_[i].ToSq);
+            emit targetShown(moves_[i].ToSq);
             selected_.FromSq = square;
         }
     }
@@ -182,10 +171,10 @@ void GameController::computerTurn() {
     {
         const ThinkingScope scope(*this);
         // The window paints the person's move before the search starts. Input queued by now
-        // reaches the handlers here, before the board is disabled; they ignore it while the
-        // turn is running.
+        // reaches the handlers here, before the board's input is stopped; they ignore it while
+        // the turn is running.
         EventPump::processPendingEvents();
-        view_.setEnabled(false);
+        emit inputAllowed(false);
         while (sideToMove_ == side && !stopRequested()) {
             const game::TMove move = game::ChooseMove(
                 board_, sideToMove_, preferences::DepthOf(preferences::LevelOf(side)));
@@ -198,18 +187,14 @@ void GameController::computerTurn() {
     const bool restarted = std::exchange(newGameRequested_, false);
     if (restarted) setUpGame();
     refreshAfterMove();
-    view_.setEnabled(true);
-    view_.setFocus();
+    emit inputAllowed(true);
     if (!restarted && !played.isEmpty()) emit movesPlayed(side, played);
 }
 
 void GameController::askPlayAgain() {
-    view_.setEnabled(false);
-    YesNoBox box(QStringLiteral("Game over"), gameOverText(result_));
-    box.setDefaultButton(QMessageBox::No);
-    connect(this, &GameController::quitRequested, &box, &YesNoBox::abandon);
-    if (box.ask()) {
-        view_.setEnabled(true);
+    emit inputAllowed(false);
+    if (question_.playAgain(result_)) {
+        emit inputAllowed(true);
         startGame();
     } else {
         quit();

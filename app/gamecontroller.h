@@ -1,7 +1,9 @@
 // The game in play: the board, the side to move, its moves, the press under way and the
-// result, and the turn cycle around them. A person's press and release on the board view play
-// a move; when the side then to move is the computer's, its turn follows at once, the event
-// loop kept running by the engine's hook; a finished game asks whether to play again.
+// result, and the turn cycle around them. A press and a release on a square play a move; when
+// the side then to move is the computer's, its turn follows at once, on this thread, the event
+// loop kept running by the engine's hook; a finished game asks its question whether to play
+// again. It knows no window: what a view shows, and whether the view takes input, it tells by
+// signals.
 #pragma once
 
 #include <QList>
@@ -11,14 +13,15 @@
 #include "eventpump.h"
 #include "game.h"
 
-class BoardView;
+class GameOverQuestion;
 
 class GameController : public QObject {
     Q_OBJECT
 public:
-    // Draws on `view` and sets up the first game. The engine's hook is this controller's
-    // event pump while it lives.
-    explicit GameController(BoardView& view, QObject* parent = nullptr);
+    // Asks `question` at the end of each game. The engine's hook is this controller's event
+    // pump while it lives. The first game starts with startGame(), once the signals are
+    // connected.
+    explicit GameController(GameOverQuestion& question, QObject* parent = nullptr);
 
     [[nodiscard]] const game::TBoard& board() const { return board_; }
     [[nodiscard]] std::int32_t sideToMove() const { return sideToMove_; }
@@ -47,8 +50,8 @@ public slots:
     void newGame();
     // The board drawn again as it stands.
     void redraw();
-    // The application is to end once the running handler has returned to the event loop; a
-    // running search stops and a question waiting for its answer gets No.
+    // The game is to end: a running search stops, quitRequested() is sent and a question
+    // waiting for its answer gets No.
     void quit();
 
     void press(std::int32_t square);
@@ -56,6 +59,15 @@ public slots:
     void release(std::int32_t square);
 
 signals:
+    // The board to show afresh, without target frames.
+    void positionChanged(const game::TBoard& board);
+    // A frame to add on `square`, a target of the piece just pressed.
+    void targetShown(std::int32_t square);
+    // Whether a press, a movement or a release is taken from now on: not during a computer's
+    // turn nor while the question waits. Sent at each step of the turn cycle, changed or not.
+    void inputAllowed(bool allowed);
+    // A computer's turn or the set-up of a game has started (true) or ended (false).
+    void thinkingChanged(bool thinking);
     // A new game is set up, before any move of it is told.
     void gameStarted();
     // The piece on `square` is selected: the targets that follow are its moves'.
@@ -65,6 +77,8 @@ signals:
     void movesPlayed(std::int32_t side, const QList<game::TMove>& moves);
     // The pointer is over the first square of one of the current moves, or not.
     void hoverChanged(bool overMove);
+    // quit() was called: the application is to end once the running handler has returned to
+    // the event loop.
     void quitRequested();
 
 private:
@@ -77,7 +91,7 @@ private:
     [[nodiscard]] bool stopRequested() const { return newGameRequested_ || quitting_; }
     [[nodiscard]] bool moveStartsAt(std::int32_t square) const;
 
-    BoardView& view_;
+    GameOverQuestion& question_;
     EventPump pump_;
     game::TBoard board_{};
     std::int32_t sideToMove_ = 0;

@@ -26,8 +26,10 @@ void GameNarrator::tellGameStarted() {
     tell(BoardWords::newGameSentence(), true);
 }
 
+// A move that ends the game is told at once: the question that follows waits for its answer.
 void GameNarrator::tellMoves(std::int32_t side, const QList<game::TMove>& moves) {
     tell(BoardWords::turnSentence(side, moves), true);
+    if (game_.result() != game::kNoResult) tellHeld();
 }
 
 void GameNarrator::tellSelection(std::int32_t square) {

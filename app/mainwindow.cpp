@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QWindow>
 #include <cstdlib>
 
@@ -8,49 +9,59 @@
 #include "boardview.h"
 #include "gamecontroller.h"
 #include "gamenarrator.h"
+#include "gameoverbox.h"
 #include "notifier.h"
 #include "preferencesdialog.h"
 #include "ui_mainwindow.h"
 #include "windowframes.h"
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()) {
+    : QMainWindow(parent),
+      ui_(std::make_unique<Ui::MainWindow>()),
+      question_(std::make_unique<GameOverBox>()) {
     ui_->setupUi(this);
     windowframes::setFixedFrame(this, windowframes::TitleButtons::CloseAndMinimise);
     // The window's cursor shows where a move starts; the menu bar keeps the arrow.
     ui_->menuBar->setCursor(Qt::ArrowCursor);
 
-    BoardView* board = ui_->boardView;
-    board->setAccessibleName(tr("Board"));
+    game_ = std::make_unique<GameController>(*question_);
+    BoardView* view = ui_->boardView;
+    GameController* game = game_.get();
+    view->setAccessibleName(tr("Board"));
     notifier_ = new Notifier(this);
-    game_ = std::make_unique<GameController>(*board);
-    narrator_ = std::make_unique<GameNarrator>(*game_, *notifier_, *board);
-    connect(game_.get(), &GameController::gameStarted, narrator_.get(),
-            &GameNarrator::tellGameStarted);
-    connect(game_.get(), &GameController::movesPlayed, narrator_.get(), &GameNarrator::tellMoves);
-    connect(game_.get(), &GameController::selectionShown, board, &BoardView::showSelection);
-    connect(game_.get(), &GameController::selectionShown, narrator_.get(),
-            &GameNarrator::tellSelection);
-    placeCursorOnMovablePiece();
-    board->setFocus();
-    // What an input brings about is told once it has been handled.
-    connect(board, &BoardView::pressed, this, [this](std::int32_t square) {
+    narrator_ = std::make_unique<GameNarrator>(*game, *notifier_, *view);
+    // What an input brings about is told once the input has been handled.
+    connect(view, &BoardView::pressed, this, [this](std::int32_t square) {
         const GameNarrator::Hold hold(*narrator_);
         game_->press(square);
     });
-    connect(board, &BoardView::moved, game_.get(), &GameController::hover);
-    connect(board, &BoardView::released, this, [this](std::int32_t square) {
+    connect(view, &BoardView::moved, game, &GameController::hover);
+    connect(view, &BoardView::released, this, [this](std::int32_t square) {
         const GameNarrator::Hold hold(*narrator_);
         game_->release(square);
     });
-    connect(game_.get(), &GameController::hoverChanged, this, &MainWindow::showHover);
+    connect(game, &GameController::positionChanged, view, &BoardView::showPosition);
+    connect(game, &GameController::targetShown, view, &BoardView::showTarget);
+    connect(game, &GameController::selectionShown, view, &BoardView::showSelection);
+    connect(game, &GameController::inputAllowed, this, &MainWindow::allowInput);
+    connect(game, &GameController::hoverChanged, this, &MainWindow::showHover);
+    connect(game, &GameController::positionChanged, narrator_.get(), &GameNarrator::describeTurn);
+    connect(game, &GameController::gameStarted, narrator_.get(), &GameNarrator::tellGameStarted);
+    connect(game, &GameController::movesPlayed, narrator_.get(), &GameNarrator::tellMoves);
+    connect(game, &GameController::selectionShown, narrator_.get(), &GameNarrator::tellSelection);
+    // Queued: the application ends once the running handler has returned to the event loop.
+    connect(game, &GameController::quitRequested, QCoreApplication::instance(),
+            &QCoreApplication::quit, Qt::QueuedConnection);
     connect(ui_->actionNew, &QAction::triggered, this, [this] {
         const GameNarrator::Hold hold(*narrator_);
         game_->newGame();
     });
-    connect(ui_->actionExit, &QAction::triggered, game_.get(), &GameController::quit);
+    connect(ui_->actionExit, &QAction::triggered, game, &GameController::quit);
     connect(ui_->actionPreferences, &QAction::triggered, this, &MainWindow::showPreferences);
     connect(ui_->actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
+    game->startGame();
+    placeCursorOnMovablePiece();
+    view->setFocus();
 
     preferences_ = std::make_unique<PreferencesDialog>();
     about_ = std::make_unique<AboutDialog>();
@@ -84,6 +95,14 @@ void MainWindow::showDialog(QDialog* dialog) {
 
 void MainWindow::showHover(bool overMove) {
     setCursor(overMove ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+// Disabling the board takes the keyboard focus from it: the board gets it back, unless the
+// menu bar has taken it meanwhile.
+void MainWindow::allowInput(bool allowed) {
+    BoardView* view = ui_->boardView;
+    view->setEnabled(allowed);
+    if (allowed && (focusWidget() == nullptr || focusWidget() == view)) view->setFocus();
 }
 
 // The keyboard cursor starts on the movable piece nearest the board's centre.

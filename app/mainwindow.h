@@ -1,5 +1,7 @@
 // The main window: the board view under the menu bar, at a fixed size. It owns the game in
-// play and the two dialogs, and connects the menu and the board to the game.
+// play, the game's end-of-game question and the two dialogs, and wires them: the menu and the
+// board view's input to the game, the game's position, targets and input state to the view,
+// and the game's quit to the application.
 #pragma once
 
 #include <QMainWindow>
@@ -9,6 +11,7 @@ class AboutDialog;
 class BoardView;
 class GameController;
 class GameNarrator;
+class GameOverBox;
 class Notifier;
 class PreferencesDialog;
 class QDialog;
@@ -44,9 +47,11 @@ protected:
 private:
     void showDialog(QDialog* dialog);
     void showHover(bool overMove);
+    void allowInput(bool allowed);
     void placeCursorOnMovablePiece();
 
     std::unique_ptr<Ui::MainWindow> ui_;
+    std::unique_ptr<GameOverBox> question_;
     std::unique_ptr<GameController> game_;
     std::unique_ptr<PreferencesDialog> preferences_;
     std::unique_ptr<AboutDialog> about_;

@@ -6,13 +6,6 @@
 #include "ui_preferencesdialog.h"
 #include "windowframes.h"
 
-namespace {
-
-constexpr std::int32_t kDefaultWhite = preferences::kHuman;
-constexpr std::int32_t kDefaultBlack = preferences::kNormal;
-
-}  // namespace
-
 PreferencesDialog::PreferencesDialog(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::PreferencesDialog>()) {
     ui_->setupUi(this);
@@ -25,8 +18,8 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
         showLevels();
         close();
     });
-    preferences::WhitePlayer = kDefaultWhite;
-    preferences::BlackPlayer = kDefaultBlack;
+    // The levels the form checks are the players' defaults.
+    applyLevels();
 }
 
 PreferencesDialog::~PreferencesDialog() = default;

@@ -15,7 +15,8 @@ class RadioGroup;
 class PreferencesDialog : public QDialog {
     Q_OBJECT
 public:
-    // Sets the players' levels to their defaults.
+    // Sets the players' levels to their defaults, the levels the form checks (White Human,
+    // Black Computer - Normal).
     explicit PreferencesDialog(QWidget* parent = nullptr);
     ~PreferencesDialog() override;
 

@@ -9,9 +9,9 @@ namespace boardimage {
 
 namespace {
 
+using boardgeometry::CellBox;
 using boardgeometry::kKingRingInset;
 using boardgeometry::kPieceInset;
-using boardgeometry::TCellBox;
 
 // The colours are the canvas's palette; which part of a piece shows which of them is this
 // reader's own statement, independent of the drawing's.
@@ -24,17 +24,17 @@ QRgb Pixel(const QImage& picture, int x, int y) {
     return picture.pixel(x, y) | 0xFF000000U;
 }
 
-TCellBox BoxOf(const QImage& picture, std::int32_t square) {
-    return boardgeometry::SquareBox(picture.width(), square);
+CellBox BoxOf(const QImage& picture, std::int32_t square) {
+    return boardgeometry::squareBox(picture.width(), square);
 }
 
-int Middle(const TCellBox& box) {
+int Middle(const CellBox& box) {
     return (box.top + box.bottom) / 2;
 }
 
 // A king's inner ring crosses the horizontal middle line near its inset; a man's disc is
 // plain there. Looks a pixel either side, whatever the ellipse's rasterisation.
-bool HasRing(const QImage& picture, const TCellBox& box, QRgb outline) {
+bool HasRing(const QImage& picture, const CellBox& box, QRgb outline) {
     const int middle = Middle(box);
     for (int y = middle - 1; y <= middle; ++y) {
         for (int x = box.left + kKingRingInset - 1; x <= box.left + kKingRingInset + 1; ++x) {
@@ -48,7 +48,7 @@ bool LooksLikeBoard(const QImage& picture) {
     if (picture.isNull() || picture.width() != picture.height() || picture.width() < 100)
         return false;
     const int last = picture.width() - 1;
-    const int margin = boardgeometry::CellSize(picture.width()) / 2;
+    const int margin = boardgeometry::cellSize(picture.width()) / 2;
     return Pixel(picture, 0, 0) == kWhite && Pixel(picture, last, last) == kWhite &&
            Pixel(picture, margin, margin) == kGray &&
            Pixel(picture, last - margin, margin) == kGray;
@@ -72,7 +72,7 @@ std::int32_t CodeOf(TSquareLook look) {
 }
 
 TSquareLook ReadSquare(const QImage& picture, std::int32_t square) {
-    const TCellBox box = BoxOf(picture, square);
+    const CellBox box = BoxOf(picture, square);
     const int middle = Middle(box);
     const QRgb centre = Pixel(picture, (box.left + box.right) / 2, middle);
     const QRgb edge = Pixel(picture, box.left + kPieceInset, middle);
@@ -122,7 +122,7 @@ QImage SampleLogical(const QImage& picture, double scale) {
 }
 
 QPoint SquareCentre(int width, std::int32_t square) {
-    const TCellBox box = boardgeometry::SquareBox(width, square);
+    const CellBox box = boardgeometry::squareBox(width, square);
     return {(box.left + box.right) / 2, Middle(box)};
 }
 

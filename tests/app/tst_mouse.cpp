@@ -97,11 +97,11 @@ void TestMouse::pointToSquare_data() {
 void TestMouse::pointToSquare() {
     QFETCH(QPoint, point);
     QFETCH(int, square);
-    QCOMPARE(boardgeometry::PointToSquare(400, point.x(), point.y()), square);
+    QCOMPARE(boardgeometry::pointToSquare(400, point.x(), point.y()), square);
     // Every one of the 32 squares' centres maps back to its square.
     for (int s = 1; s <= 32; ++s) {
         const QPoint centre = SquarePoint(s);
-        QCOMPARE(boardgeometry::PointToSquare(400, centre.x(), centre.y()), s);
+        QCOMPARE(boardgeometry::pointToSquare(400, centre.x(), centre.y()), s);
     }
 }
 

@@ -352,7 +352,7 @@ void TMonkey::MoveTo(QPoint at) {
     CheckNow();
     if (failure_.isEmpty() && Idle()) {
         const QString wrong =
-            observer_.CheckCursor(boardgeometry::PointToSquare(Board()->width(), at.x(), at.y()));
+            observer_.CheckCursor(boardgeometry::pointToSquare(Board()->width(), at.x(), at.y()));
         if (!wrong.isEmpty()) Fail(wrong);
     }
 }
