@@ -14,6 +14,8 @@ packages=(
     g++-mingw-w64-x86-64 wine64 googletest
     librsvg2-bin dpkg-dev file lintian man-db desktop-file-utils appstream qemu-user
     git devscripts diffoscope-minimal
+    # The screen reader tests (tests/a11y): the accessibility bus, pyatspi, Orca, its speech server.
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher
 )
 
 missing=()
