@@ -14,4 +14,5 @@ void Notifier::tell(const QString& message) {
     // The showing is what a screen reader speaks; a hidden parent shows nothing yet.
     if (isVisible()) hide();
     show();
+    emit told(message);
 }

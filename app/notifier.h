@@ -16,6 +16,10 @@ public:
 public slots:
     void tell(const QString& message);
 
+signals:
+    // `message` has been shown.
+    void told(const QString& message);
+
 private:
     QString message_;
 };
