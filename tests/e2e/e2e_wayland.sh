@@ -16,6 +16,9 @@
 #            question, answered Yes; F10.
 #   dialogs: 20 times Preferences opened by Alt+O, P and closed by Esc, then About by Alt+H,
 #            Enter and closed by Enter: each time the main window has the keyboard again; F10.
+#   keys:    a move played on the board from the keyboard (Space on e3, where the cursor
+#            starts, Right, Up, Space on f4) with the computer's reply, the cursor drawn, a
+#            selection dropped by Esc; F10.
 set -euo pipefail
 # shellcheck source=desktop.sh
 source "$(dirname "$0")/desktop.sh"
@@ -472,6 +475,45 @@ scenario_dialogs() {
         wait_keyboard_on_main "round $round, About closed"
     done
     echo "$kDialogRounds rounds: each dialog opened by its keys and closed"
+    end_by_f10
+}
+
+# The pixels of the keyboard cursor's colour in screenshot $1.
+cursor_pixels() {
+    convert "$out/$1" -fill black +opaque "#0080FF" -fill white -opaque "#0080FF" \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
+scenario_keys() {
+    start_program
+    wait_keyboard_on_main "after start-up"
+    step "Space on e3 (square 11), where the cursor starts: its targets show"
+    local highlighted moved pixels
+    xdotool key space
+    highlighted=$(with_square "$(with_square "$kStart" 14 '*')" 15 '*')
+    wait_board_is "$highlighted" "Space on e3"
+    pixels=$(cursor_pixels poll.png)
+    # A band three pixels wide inside the edge of a square 40 pixels wide: 38² - 32² pixels.
+    ((pixels == 420)) || fail "the cursor shows $pixels pixels of its colour, not 420"
+    echo "Space on e3: the targets 14 and 15 show, and the cursor ($pixels pixels)"
+    step "Right, Up, Space: e3 to f4 (11 -> 15), and Black's reply"
+    xdotool key Right
+    sleep 0.2
+    xdotool key Up
+    sleep 0.2
+    import -window root "$out/cursor-on-f4.png"
+    xdotool key space
+    moved=$(with_square "$(with_square "$kStart" 11 .)" 15 w)
+    wait_board_not "$kStart" "$highlighted" "$moved"
+    expect_one_step "$moved" "$cells" b
+    echo "e3 to f4 by keys; Black replied: $cells"
+    step "Space on f4's man, then Esc: the selection dropped"
+    local before=$cells
+    xdotool key space
+    wait_board_not "$before" "Space on f4"
+    [[ $cells == *'*'* ]] || fail "Space on f4 showed no target: $cells"
+    xdotool key Escape
+    wait_board_is "$before" "Esc after Space on f4"
     end_by_f10
 }
 
