@@ -13,7 +13,8 @@ set -euo pipefail
 source "$(dirname "$0")/session.sh"
 expect_args 3 "tree|orca QUINDLE OUTDIR" "$@"
 readonly mode=$1 quindle=$2 out=$3
-readonly reader=$(dirname "$0")/board_reader.py
+reader=$(dirname "$0")/board_reader.py
+readonly reader
 readonly python=/usr/bin/python3 # Debian's, with gi and pyatspi
 
 case $mode in

@@ -7,19 +7,13 @@
 # shellcheck source=../e2e/desktop.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/desktop.sh"
 
-# Starts the session bus; exports DBUS_SESSION_BUS_ADDRESS and XDG_RUNTIME_DIR ($out/run).
+# Starts the session bus (start_bus) with XDG_RUNTIME_DIR at $out/run, where the speech
+# server puts its socket.
 start_session_bus() {
     mkdir -p "$out/run"
     chmod 700 "$out/run"
     export XDG_RUNTIME_DIR=$out/run
-    dbus-daemon --session --nofork --nopidfile --address="unix:path=$out/run/bus" \
-        --print-address=3 3>"$out/bus-address" </dev/null >"$out/bus.log" 2>&1 &
-    pids+=($!)
-    start_clock
-    while in_time && [[ ! -s $out/bus-address ]]; do sleep 0.05; done
-    [[ -s $out/bus-address ]] || fail "the D-Bus session bus gave no address within ${kWait} s"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$out/bus-address")
-    export DBUS_SESSION_BUS_ADDRESS
+    start_bus
 }
 
 bus_has_owner() {

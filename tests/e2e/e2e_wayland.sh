@@ -51,18 +51,6 @@ readonly socket="quindle-e2e-$$"
 
 # ---------------------------------------------------------------- the compositor
 
-# Starts a D-Bus session bus of its own for the compositor; exports DBUS_SESSION_BUS_ADDRESS.
-start_bus() {
-    dbus-daemon --session --nofork --nopidfile --print-address=3 \
-        3>"$out/bus-address" </dev/null >"$out/bus.log" 2>&1 &
-    pids+=($!)
-    start_clock
-    while in_time && [[ ! -s $out/bus-address ]]; do sleep 0.05; done
-    [[ -s $out/bus-address ]] || fail "the D-Bus session bus gave no address within ${kWait} s"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$out/bus-address")
-    export DBUS_SESSION_BUS_ADDRESS
-}
-
 start_weston() {
     # No panel (its launcher would open a terminal) and no animations (a closing window
     # would fade out over the board).
