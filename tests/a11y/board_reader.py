@@ -1,8 +1,10 @@
 """Plays the program from the keyboard and reads what a screen reader sees of it over AT-SPI.
 
     board_reader.py tree PID             the accessible tree: the 64 cells, the focus with no
-                                         click, a move by arrows and Space, the computer's reply
-    board_reader.py orca PID TRANSCRIPT  the same move, with what Orca spoke for each key
+                                         click, a move by arrows and Space, the computer's reply,
+                                         a new game by F2
+    board_reader.py orca PID TRANSCRIPT  the same, with what Orca spoke for each key, and for a
+                                         held arrow key
 
 Keys go to the X server with xdotool; the program with process id PID has its window focused.
 """
@@ -216,6 +218,15 @@ def play(pid, transcript=None):
         fail(f"after the reply the focus is on {View(pid).focused()}")
     if transcript:
         expect_spoken("Space", transcript.next(), f"White: {START} to f4.", reply, "White to move.")
+
+    keys("F2")
+    new_game = "New game. White to move."
+    view = wait_for("new game", lambda: (v := View(pid)).told() == new_game and v)
+    if view.names != start_names():
+        fail(f"after F2 the cells are not named for the start position: {view.names}")
+    print(f"F2: told {view.told()!r}")
+    if transcript:
+        expect_spoken("F2", transcript.next(), new_game)
         # A held key moves the cursor to the row's end; the reader hears where it rests.
         hold("Left", 1.5)
         spoken = [line for line in transcript.next() if CELL.match(line.rstrip("."))]
