@@ -32,8 +32,6 @@ public:
     [[nodiscard]] BoardView* boardView() const;
     [[nodiscard]] PreferencesDialog& preferencesDialog() const { return *preferences_; }
     [[nodiscard]] AboutDialog& aboutDialog() const { return *about_; }
-    // What a screen reader was last told of the game.
-    [[nodiscard]] Notifier& notifier() const { return *notifier_; }
 
 public slots:
     void showPreferences();

@@ -1,6 +1,7 @@
 #include "notifier.h"
 
 Notifier::Notifier(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("notifier"));
     setFixedSize(0, 0);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

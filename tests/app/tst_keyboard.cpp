@@ -29,6 +29,10 @@ namespace {
 
 using Squares = QList<int>;
 
+Notifier& TheNotifier() {
+    return *appfixture::Child<Notifier>(appfixture::Window(), "notifier");
+}
+
 // What the notifier showed, in order.
 QStringList& Messages() {
     static QStringList messages;
@@ -118,7 +122,7 @@ private slots:
 };
 
 void TestKeyboard::initTestCase() {
-    QObject::connect(&appfixture::Window().notifier(), &Notifier::told,
+    QObject::connect(&TheNotifier(), &Notifier::told,
                      [](const QString& message) { Messages().append(message); });
 }
 
@@ -484,7 +488,7 @@ void TestKeyboard::movesAreTold() {
         Key(Qt::Key_Space);
     }
     QCOMPARE(Messages(), told);
-    QCOMPARE(appfixture::Window().notifier().message(), told.back());
+    QCOMPARE(TheNotifier().message(), told.back());
 }
 
 // The game's last move is told before the question waits; the new game after its Yes.
@@ -508,13 +512,13 @@ void TestKeyboard::gameOverToldBeforeQuestion() {
 
 void TestKeyboard::notifierDrawsNothing() {
     const QImage before = appfixture::Window().grab().toImage();
-    appfixture::Window().notifier().tell("Black: h6 to g5. White to move.");
-    appfixture::Window().notifier().tell("White: c3 takes d4, e5 takes f6, crowned.");
+    TheNotifier().tell("Black: h6 to g5. White to move.");
+    TheNotifier().tell("White: c3 takes d4, e5 takes f6, crowned.");
     QCOMPARE(Messages().size(), 2);
-    QVERIFY(appfixture::Window().notifier().isVisible());
+    QVERIFY(TheNotifier().isVisible());
     QCOMPARE(appfixture::Window().grab().toImage(), before);
-    QCOMPARE(appfixture::Window().notifier().size(), QSize(0, 0));
-    QCOMPARE(QAccessible::queryAccessibleInterface(&appfixture::Window().notifier())->role(),
+    QCOMPARE(TheNotifier().size(), QSize(0, 0));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&TheNotifier())->role(),
              QAccessible::Notification);
 }
 
