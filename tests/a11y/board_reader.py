@@ -145,22 +145,26 @@ class Transcript:
         with open(self.path, encoding="utf-8") as file:
             return [line.strip() for line in file if line.strip()]
 
-    def next(self):
-        """The lines spoken since the last call, once the speech has been quiet a while."""
+    def next(self, *texts):
+        """The lines spoken since the last call: once all of `texts` are among them (or the
+        wait is over) and the speech has then been quiet a while."""
         deadline = time.monotonic() + WAIT
         count, since = len(self.lines()), time.monotonic()
-        while time.monotonic() - since < QUIET and time.monotonic() < deadline:
+        while time.monotonic() < deadline:
             time.sleep(0.1)
-            now = len(self.lines())
-            if now != count:
-                count, since = now, time.monotonic()
+            lines = self.lines()
+            if len(lines) != count:
+                count, since = len(lines), time.monotonic()
+            heard = " ".join(lines[self.seen :])
+            if time.monotonic() - since >= QUIET and all(text in heard for text in texts):
+                break
         spoken = self.lines()[self.seen :]
         self.seen += len(spoken)
         return spoken
 
 
-def expect_spoken(step, spoken, *texts):
-    joined = " ".join(spoken)
+def expect_spoken(step, transcript, *texts):
+    joined = " ".join(transcript.next(*texts))
     print(f"{step}: spoken {joined!r}")
     for text in texts:
         if text not in joined:
@@ -179,7 +183,7 @@ def play(pid, transcript=None):
     if focused != [f"{START} white man"]:
         fail(f"the focus is on {focused}, not on {START}'s white man")
     if transcript:
-        expect_spoken("start", transcript.next(), "Board", f"{START} white man")
+        expect_spoken("start", transcript, "Board", f"{START} white man")
 
     keys("space")
     selected = f"{START} selected, can move to d4, f4."
@@ -190,16 +194,16 @@ def play(pid, transcript=None):
         fail(f"marked cells {sorted(marks)}, not {sorted(expected)}")
     print(f"Space: {sorted(marks)}; told {view.told()!r}")
     if transcript:
-        expect_spoken("Space", transcript.next(), selected)
+        expect_spoken("Space", transcript, selected)
 
     keys("Right")
     if transcript:
-        expect_spoken("Right", transcript.next(), "f3 light square")
+        expect_spoken("Right", transcript, "f3 light square")
     keys("Up")
     focused = wait_for("focus on f4", lambda: View(pid).focused() == ["f4 empty, move target"])
     print(f"Right, Up: focused {View(pid).focused()}")
     if transcript:
-        expect_spoken("Up", transcript.next(), "f4 empty, move target")
+        expect_spoken("Up", transcript, "f4 empty, move target")
 
     before = View(pid).position()
     before["e3"], before["f4"] = ("empty", False, False), ("white man", False, False)
@@ -217,7 +221,7 @@ def play(pid, transcript=None):
     if View(pid).focused() != ["f4 white man"]:
         fail(f"after the reply the focus is on {View(pid).focused()}")
     if transcript:
-        expect_spoken("Space", transcript.next(), f"White: {START} to f4.", reply, "White to move.")
+        expect_spoken("Space", transcript, f"White: {START} to f4.", reply, "White to move.")
 
     keys("F2")
     new_game = "New game. White to move."
@@ -226,7 +230,7 @@ def play(pid, transcript=None):
         fail(f"after F2 the cells are not named for the start position: {view.names}")
     print(f"F2: told {view.told()!r}")
     if transcript:
-        expect_spoken("F2", transcript.next(), new_game)
+        expect_spoken("F2", transcript, new_game)
         # A held key moves the cursor to the row's end; the reader hears where it rests.
         hold("Left", 1.5)
         spoken = [line for line in transcript.next() if CELL.match(line.rstrip("."))]
