@@ -208,17 +208,25 @@ bool BoardView::moveCursorByKey(const QKeyEvent& event) {
     to = {std::clamp(to.x(), kFirst, kLast), std::clamp(to.y(), kFirst, kLast)};
     const bool wasShown = std::exchange(cursorShown_, true);
     if (!wasShown && to == cursor_) redrawPicture();
-    moveCursorTo(to, event.isAutoRepeat());
+    // Held at the board's edge, the key still repeats: its square is heard once the key is
+    // let go, when a screen reader's speech is no longer cut short by the next repeat.
+    // A key that follows the last one closely counts as held: the window system does not mark
+    // every repeat as one.
+    const bool held = event.isAutoRepeat() ||
+                      (lastCursorKey_.isValid() && lastCursorKey_.elapsed() < kRepeatRestMs);
+    lastCursorKey_.start();
+    if (held && focusReport_.isActive()) focusReport_.start();
+    moveCursorTo(to, held);
     return true;
 }
 
-void BoardView::moveCursorTo(QPoint square, bool repeated) {
+void BoardView::moveCursorTo(QPoint square, bool held) {
     if (square == cursor_) return;
     cursor_ = square;
     if (cursorShown_) redrawPicture();
     // A held key, or keys pressed in quick succession, are heard where the cursor comes to
     // rest.
-    if (repeated || (lastReport_.isValid() && lastReport_.elapsed() < kRepeatRestMs)) {
+    if (held) {
         focusReport_.start();
     } else {
         reportFocus();
@@ -253,7 +261,6 @@ void BoardView::reportNames() {
 
 void BoardView::reportFocus() {
     focusReport_.stop();
-    lastReport_.start();
     if (!QAccessible::isActive()) return;
     if (auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this)))
         board->reportFocus();

@@ -73,7 +73,7 @@ private:
     [[nodiscard]] std::int32_t squareAt(const QMouseEvent& event) const;
     [[nodiscard]] std::int32_t cursorSquare() const;
     [[nodiscard]] bool moveCursorByKey(const QKeyEvent& event);
-    void moveCursorTo(QPoint square, bool repeated);
+    void moveCursorTo(QPoint square, bool held);
     void pressAtCursor();
     void reportNames();
     void reportFocus();
@@ -87,5 +87,5 @@ private:
     bool cursorShown_ = false;
     // While a key repeats, a screen reader hears the square where the cursor comes to rest.
     QTimer focusReport_;
-    QElapsedTimer lastReport_;
+    QElapsedTimer lastCursorKey_;
 };

@@ -231,7 +231,10 @@ def play(pid, transcript=None):
     print(f"F2: told {view.told()!r}")
     if transcript:
         expect_spoken("F2", transcript, new_game)
-        # A held key moves the cursor to the row's end; the reader hears where it rests.
+        # A held key moves the cursor along the row, seven squares; the reader hears little
+        # more than where it rests.
+        keys("End")
+        expect_spoken("End", transcript, "h4 empty")
         hold("Left", 1.5)
         spoken = [line for line in transcript.next() if CELL.match(line.rstrip("."))]
         print(f"Left held: spoken {spoken}")
