@@ -171,7 +171,8 @@ def expect_spoken(step, transcript, *texts):
             fail(f"{step}: {text!r} was not spoken; spoken: {joined!r}")
 
 
-def play(pid, transcript=None):
+def check_start(pid, transcript):
+    """The 64 cells named for the start position, the turn, the focus with no click."""
     view = wait_for("board of 64 cells", lambda: (v := View(pid)).board.childCount == 64 and v)
     print(f"board: {view.board.name!r}, {view.board.childCount} cells, {view.board.description!r}")
     if view.names != start_names():
@@ -185,6 +186,9 @@ def play(pid, transcript=None):
     if transcript:
         expect_spoken("start", transcript, "Board", f"{START} white man")
 
+
+def select_and_aim(pid, transcript):
+    """Space on e3: selected, its targets marked and told; Right, Up: the focus on f4."""
     keys("space")
     selected = f"{START} selected, can move to d4, f4."
     view = wait_for("selection", lambda: (v := View(pid)).told() == selected and v)
@@ -195,22 +199,23 @@ def play(pid, transcript=None):
     print(f"Space: {sorted(marks)}; told {view.told()!r}")
     if transcript:
         expect_spoken("Space", transcript, selected)
-
     keys("Right")
     if transcript:
         expect_spoken("Right", transcript, "f3 light square")
     keys("Up")
-    focused = wait_for("focus on f4", lambda: View(pid).focused() == ["f4 empty, move target"])
+    wait_for("focus on f4", lambda: View(pid).focused() == ["f4 empty, move target"])
     print(f"Right, Up: focused {View(pid).focused()}")
     if transcript:
         expect_spoken("Up", transcript, "f4 empty, move target")
 
+
+def play_and_reply(pid, transcript):
+    """Space on f4: the move, and Black's reply read from the cells and told."""
     before = View(pid).position()
     before["e3"], before["f4"] = ("empty", False, False), ("white man", False, False)
     keys("space")
     view = wait_for("reply", lambda: (v := View(pid)).told().startswith("White: e3") and v)
-    after = view.position()
-    origin, target = black_step(before, after)
+    origin, target = black_step(before, view.position())
     reply = f"Black: {origin} to {target}."
     told = f"White: {START} to f4. {reply} White to move."
     print(f"Space: the reply read from the cells: {origin} to {target}; told {view.told()!r}")
@@ -223,23 +228,36 @@ def play(pid, transcript=None):
     if transcript:
         expect_spoken("Space", transcript, f"White: {START} to f4.", reply, "White to move.")
 
+
+def new_game(pid, transcript):
     keys("F2")
-    new_game = "New game. White to move."
-    view = wait_for("new game", lambda: (v := View(pid)).told() == new_game and v)
+    told = "New game. White to move."
+    view = wait_for("new game", lambda: (v := View(pid)).told() == told and v)
     if view.names != start_names():
         fail(f"after F2 the cells are not named for the start position: {view.names}")
     print(f"F2: told {view.told()!r}")
     if transcript:
-        expect_spoken("F2", transcript, new_game)
-        # A held key moves the cursor along the row, seven squares; the reader hears little
-        # more than where it rests.
-        keys("End")
-        expect_spoken("End", transcript, "h4 empty")
-        hold("Left", 1.5)
-        spoken = [line for line in transcript.next() if CELL.match(line.rstrip("."))]
-        print(f"Left held: spoken {spoken}")
-        if not spoken or spoken[-1] != "a4 light square." or len(spoken) > 3:
-            fail(f"holding Left spoke {spoken}")
+        expect_spoken("F2", transcript, told)
+
+
+def hold_arrow(transcript):
+    """Left held from h4, seven squares: the reader hears little more than where it rests."""
+    keys("End")
+    expect_spoken("End", transcript, "h4 empty")
+    hold("Left", 1.5)
+    spoken = [line for line in transcript.next() if CELL.match(line.rstrip("."))]
+    print(f"Left held: spoken {spoken}")
+    if not spoken or spoken[-1] != "a4 light square." or len(spoken) > 3:
+        fail(f"holding Left spoke {spoken}")
+
+
+def play(pid, transcript=None):
+    check_start(pid, transcript)
+    select_and_aim(pid, transcript)
+    play_and_reply(pid, transcript)
+    new_game(pid, transcript)
+    if transcript:
+        hold_arrow(transcript)
 
 
 def main():
