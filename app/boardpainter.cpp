@@ -36,7 +36,7 @@ void drawGrid(PixelCanvas& canvas, int cell) {
     }
 }
 
-// Every square outlined in black, the dark ones white and the light ones gray.
+// Every square outlined in black: the squares that are played on gray, the others white.
 void drawSquares(PixelCanvas& canvas, int cell) {
     canvas.setPen(kBlack);
     for (int i = 2; i <= kLastLine; ++i) {

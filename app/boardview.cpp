@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "boardaccessible.h"
@@ -87,9 +89,16 @@ void BoardView::followDeviceRatio() {
     update();
 }
 
-// The window has gone to another screen: its device pixel ratio may have changed.
+// The device pixel ratio may have changed. From Qt 6.6 a widget is told so. Before, Qt tells
+// a widget of no change of its ratio: the nearest notice is Qt's internal event for a window
+// that has gone to another screen.
 bool BoardView::event(QEvent* event) {
-    if (event->type() == QEvent::ScreenChangeInternal) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    constexpr QEvent::Type kRatioMayHaveChanged = QEvent::DevicePixelRatioChange;
+#else
+    constexpr QEvent::Type kRatioMayHaveChanged = QEvent::ScreenChangeInternal;
+#endif
+    if (event->type() == kRatioMayHaveChanged) {
         QTimer::singleShot(0, this, &BoardView::followDeviceRatio);
     }
     return QWidget::event(event);
@@ -112,9 +121,19 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
     painter.drawImage(QRectF(origin, size), picture_);
 }
 
+// On a screen of high density the pointer lies between logical pixels (a device pixel's
+// position divided by the ratio), and it is on the logical pixel that holds it. Qt hands a
+// widget its position rounded to whole logical pixels; the position in the window keeps the
+// fraction. An event sent to the widget itself, not through its window, has only its own.
+QPointF BoardView::pointerPosition(const QMouseEvent& event) const {
+    const QPointF inWindow = event.scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+    return inWindow.toPoint() == event.position().toPoint() ? inWindow : event.position();
+}
+
 std::int32_t BoardView::squareAt(const QMouseEvent& event) const {
-    const QPoint p = event.position().toPoint();
-    return boardgeometry::pointToSquare(width(), p.x(), p.y());
+    const QPointF p = pointerPosition(event);
+    return boardgeometry::pointToSquare(width(), static_cast<int>(std::floor(p.x())),
+                                        static_cast<int>(std::floor(p.y())));
 }
 
 // A press hides the keyboard cursor and takes it to the pressed square, where a screen reader

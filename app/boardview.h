@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QPointF>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -36,19 +37,12 @@ public:
     // Puts the keyboard cursor on the square at `column`, `row` (1..8), drawn or not as before.
     void placeCursor(int column, int row);
 
-    // The picture as drawn so far, in device pixels (pictureScale() times the widget's size);
-    // null before the first drawing.
-    [[nodiscard]] const QImage& picture() const { return picture_; }
-    // Device pixels to a logical pixel of the picture.
-    [[nodiscard]] qreal pictureScale() const { return scale_; }
-
     [[nodiscard]] const game::TBoard& position() const { return position_; }
     [[nodiscard]] bool isTarget(std::int32_t square) const { return targets_.contains(square); }
     // The selected piece's square, or game::kNoSquare.
     [[nodiscard]] std::int32_t selectedSquare() const { return selected_; }
     // The cursor's column and row, 1..8.
     [[nodiscard]] QPoint cursor() const { return cursor_; }
-    [[nodiscard]] bool isCursorShown() const { return cursorShown_; }
 
 signals:
     // The square under the pointer (1..32, or game::kNoSquare off the dark squares).
@@ -66,10 +60,14 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // The tests read the picture, and whether the cursor shows, through it.
+    friend class FixtureAccess;
+
     void makePicture();
     void followDeviceRatio();
     void drawPicture();
     void redrawPicture();
+    [[nodiscard]] QPointF pointerPosition(const QMouseEvent& event) const;
     [[nodiscard]] std::int32_t squareAt(const QMouseEvent& event) const;
     [[nodiscard]] std::int32_t cursorSquare() const;
     [[nodiscard]] bool moveCursorByKey(const QKeyEvent& event);
@@ -78,7 +76,10 @@ private:
     void reportNames();
     void reportFocus();
 
+    // The picture as drawn so far, in device pixels (scale_ times the widget's size); null
+    // before the first drawing.
     QImage picture_;
+    // Device pixels to a logical pixel of the picture.
     qreal scale_ = 1.0;
     game::TBoard position_{};
     QList<std::int32_t> targets_;

@@ -6,8 +6,23 @@
 
 namespace {
 
-// What Qt says when it has given up on every platform it tried.
+// Qt tells a program that no platform could start only by a fatal message, which aborts.
+// Its text is not Qt's interface: it is matched as Qt 6.4.2's sources have it, for Qt 6 only;
+// a Qt whose text differs shows its own message and aborts, which the no-display end-to-end
+// test reports.
+#if QT_VERSION < QT_VERSION_CHECK(7, 0, 0)
 constexpr QLatin1StringView kNoPlatform("no Qt platform plugin could be initialized");
+#endif
+
+bool isNoPlatformMessage(QtMsgType type, const QString& text) {
+#if QT_VERSION < QT_VERSION_CHECK(7, 0, 0)
+    return type == QtFatalMsg && text.contains(kNoPlatform);
+#else
+    Q_UNUSED(type);
+    Q_UNUSED(text);
+    return false;
+#endif
+}
 
 QString variable(const char* name) {
     return qEnvironmentVariable(name);
@@ -21,8 +36,17 @@ DisplayGuard*& DisplayGuard::active() {
 }
 
 DisplayGuard::DisplayGuard() {
+    // Xlib's handler of a broken connection, and Qt's, end the process with exit(1) inside
+    // the making of the application object: the messages held until then are passed on
+    // first, so that such an end is not silent.
+    [[maybe_unused]] static const bool releasedAtExit =
+        std::atexit(&DisplayGuard::releaseActive) == 0;
     active() = this;
     previous_ = qInstallMessageHandler(&DisplayGuard::handle);
+}
+
+void DisplayGuard::releaseActive() {
+    if (DisplayGuard* guard = active()) guard->release();
 }
 
 DisplayGuard::~DisplayGuard() {
@@ -58,7 +82,7 @@ QString DisplayGuard::failureLine() {
 // Qt reports a platform it cannot start with warnings, then a fatal message after which it
 // aborts: that fatal message ends the program here instead. Any other fatal message is Qt's.
 void DisplayGuard::handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg && text.contains(kNoPlatform)) {
+    if (isNoPlatformMessage(type, text)) {
         std::fprintf(stderr, "%s\n", qPrintable(failureLine()));
         std::fflush(stderr);
         std::_Exit(kExitStatus);

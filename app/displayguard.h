@@ -2,7 +2,8 @@
 // nor WAYLAND_DISPLAY set, or a display that does not answer), Qt itself aborts with advice to
 // reinstall. While a guard lives, Qt's start-up messages are held back; if Qt gives up, the
 // program prints one line that names the display and what to set, and exits with status 1.
-// Once the application object is made, release() passes the held messages on.
+// Once the application object is made, release() passes the held messages on, as does an
+// exit() while they are held.
 #pragma once
 
 #include <QByteArray>
@@ -22,7 +23,9 @@ public:
     // Restores the message handler and passes the held messages on to it.
     void release();
 
-    // The line printed when no display opens, for the environment as it is.
+    // The line printed when no display opens, for the environment as it is. It stays in
+    // English: it is printed from inside QApplication's constructor, before a translator can
+    // be installed, to a terminal or a log, where it is searched for as it stands.
     static QString failureLine();
 
 private:
@@ -33,6 +36,7 @@ private:
     };
 
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    static void releaseActive();
     static DisplayGuard*& active();
 
     QtMessageHandler previous_ = nullptr;

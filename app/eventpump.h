@@ -25,14 +25,15 @@ public:
     void install();
     // The hook: pumps if the interval has passed; returns false when the search is to stop.
     bool pumpIfDue();
-    // How many times pumpIfDue() has processed events.
-    [[nodiscard]] std::int64_t count() const { return count_; }
-
     // Processes every pending event, paints included.
     static void processPendingEvents();
 
 private:
+    // The tests count the pumps through it.
+    friend class FixtureAccess;
+
     std::function<bool()> stopRequested_;
     Clock::time_point lastPump_{};
+    // How many times pumpIfDue() has processed events.
     std::int64_t count_ = 0;
 };

@@ -33,15 +33,6 @@ public:
     // A computer's turn or the set-up of a game is running (possibly paused in a dialog).
     [[nodiscard]] bool isThinking() const { return thinking_ > 0; }
     [[nodiscard]] bool isQuitting() const { return quitting_; }
-    [[nodiscard]] EventPump& eventPump() { return pump_; }
-
-    // For a host that sets the game up itself (the tests): `board` with `side` to move, the
-    // game in progress, drawn, with its moves listed.
-    void setPosition(const game::TBoard& board, std::int32_t side);
-    // Forgets a press under way and a pending Game > New.
-    void clearInput();
-    // Takes back a quit, for a host that goes on with the same windows (the tests).
-    void cancelQuit();
 
 public slots:
     // A new game with the result cleared: the first one, and one after the question's Yes.
@@ -83,6 +74,15 @@ signals:
 
 private:
     class ThinkingScope;
+    // The tests set positions up, forget input and take quits back through it.
+    friend class FixtureAccess;
+
+    // `board` with `side` to move, the game in progress, drawn, with its moves listed.
+    void setPosition(const game::TBoard& board, std::int32_t side);
+    // Forgets a press under way and a pending Game > New.
+    void clearInput();
+    // Takes back a quit, for a host that goes on with the same windows.
+    void cancelQuit();
 
     void setUpGame();
     void refreshAfterMove();

@@ -8,18 +8,19 @@ namespace {
 QString gameOverText(std::int32_t result) {
     switch (result) {
         case game::kWhiteWins:
-            return QStringLiteral("White wins. Play again?");
+            //: The question at the end of a game: Yes starts a new one, No ends the program.
+            return GameOverBox::tr("White wins. Play again?");
         case game::kBlackWins:
-            return QStringLiteral("Black wins. Play again?");
+            return GameOverBox::tr("Black wins. Play again?");
         default:
-            return QStringLiteral("Draw. Play again?");
+            return GameOverBox::tr("Draw. Play again?");
     }
 }
 
 }  // namespace
 
 bool GameOverBox::playAgain(std::int32_t result) {
-    YesNoBox box(QStringLiteral("Game over"), gameOverText(result));
+    YesNoBox box(tr("Game over"), gameOverText(result));
     box.setDefaultButton(QMessageBox::No);
     waiting_.append(&box);
     const bool yes = box.ask();

@@ -2,6 +2,7 @@
 // default button. The box is made for each question and gone once it is answered.
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 
 #include "gameoverquestion.h"
@@ -9,6 +10,8 @@
 class YesNoBox;
 
 class GameOverBox final : public GameOverQuestion {
+    Q_DECLARE_TR_FUNCTIONS(GameOverBox)
+
 public:
     GameOverBox() = default;
 

@@ -13,6 +13,7 @@
 #include "notifier.h"
 #include "preferencesdialog.h"
 #include "ui_mainwindow.h"
+#include "version.h"
 #include "windowframes.h"
 
 MainWindow::MainWindow(QWidget* parent)
@@ -20,6 +21,7 @@ MainWindow::MainWindow(QWidget* parent)
       ui_(std::make_unique<Ui::MainWindow>()),
       question_(std::make_unique<GameOverBox>()) {
     ui_->setupUi(this);
+    setWindowTitle(QLatin1String(version::kTitle));
     windowframes::setFixedFrame(this, windowframes::TitleButtons::CloseAndMinimise);
     // The window's cursor shows where a move starts; the menu bar keeps the arrow.
     ui_->menuBar->setCursor(Qt::ArrowCursor);
@@ -68,10 +70,6 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
-
-BoardView* MainWindow::boardView() const {
-    return ui_->boardView;
-}
 
 void MainWindow::showPreferences() {
     showDialog(preferences_.get());

@@ -28,11 +28,6 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    [[nodiscard]] GameController& game() const { return *game_; }
-    [[nodiscard]] BoardView* boardView() const;
-    [[nodiscard]] PreferencesDialog& preferencesDialog() const { return *preferences_; }
-    [[nodiscard]] AboutDialog& aboutDialog() const { return *about_; }
-
 public slots:
     void showPreferences();
     void showAbout();
@@ -43,6 +38,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The tests reach the game and the dialogs through it.
+    friend class FixtureAccess;
+
     void showDialog(QDialog* dialog);
     void showHover(bool overMove);
     void allowInput(bool allowed);

@@ -24,14 +24,6 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
 
 PreferencesDialog::~PreferencesDialog() = default;
 
-RadioGroup* PreferencesDialog::whiteGroup() const {
-    return ui_->whiteGroup;
-}
-
-RadioGroup* PreferencesDialog::blackGroup() const {
-    return ui_->blackGroup;
-}
-
 void PreferencesDialog::applyLevels() {
     preferences::WhitePlayer = ui_->whiteGroup->currentIndex();
     preferences::BlackPlayer = ui_->blackGroup->currentIndex();

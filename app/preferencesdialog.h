@@ -10,8 +10,6 @@ namespace Ui {
 class PreferencesDialog;
 }
 
-class RadioGroup;
-
 class PreferencesDialog : public QDialog {
     Q_OBJECT
 public:
@@ -20,17 +18,17 @@ public:
     explicit PreferencesDialog(QWidget* parent = nullptr);
     ~PreferencesDialog() override;
 
-    [[nodiscard]] RadioGroup* whiteGroup() const;
-    [[nodiscard]] RadioGroup* blackGroup() const;
-    // Shows the players' levels.
-    void showLevels();
-
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The tests show the players' levels set elsewhere through it.
+    friend class FixtureAccess;
+
     void applyLevels();
+    // Shows the players' levels.
+    void showLevels();
 
     std::unique_ptr<Ui::PreferencesDialog> ui_;
 };

@@ -50,11 +50,16 @@ void RadioGroup::setItems(const QStringList& items) {
         delete button;
     }
     items_ = items;
+    // The buttons follow the group in its window's tab chain wherever the group stands in it:
+    // a form sets translated items after its tab order.
+    QWidget* previous = this;
     for (int i = 0; i < items_.size(); ++i) {
         auto* button = new QRadioButton(items_[i], this);
         button->installEventFilter(this);
         buttons_.addButton(button, i);
         layout()->addWidget(button);
+        QWidget::setTabOrder(previous, button);
+        previous = button;
     }
     setCurrentIndex(index_);
 }

@@ -2,8 +2,7 @@
 // handles as one control: Tab stops at the checked button only, focus given to the group goes
 // to that button, and the arrow keys check the next (Down, Right) or the previous (Up, Left)
 // button, wrapping round at the ends. QButtonGroup stops at the ends and lets Tab visit every
-// button. Set the items before the tab order (in a .ui file: a stringlist with notr="true",
-// which uic sets before the tab order, not after it as it does with translatable texts).
+// button. The items may be set, and set again, before or after the window's tab order.
 #pragma once
 
 #include <QButtonGroup>

@@ -9,6 +9,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "maximiserefusal.h"
+
 namespace windowframes {
 
 namespace {
@@ -49,6 +51,8 @@ void setFixedFrame(QWidget* window, TitleButtons buttons) {
     } else {
         window->setFixedSize(window->size());
     }
+    if (window->findChild<MaximiseRefusal*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+        new MaximiseRefusal(window);
 }
 
 void keepShown(QWidget* window, const QEvent* event) {
@@ -69,6 +73,10 @@ void centreOnScreen(QWidget* window) {
     const QMargins frame = currentFrame(window);
     const QRect client = window->geometry();
     const QRect outer = client.marginsAdded(frame);
+    // All in logical pixels: at a device pixel ratio of 2 a window moves in steps of two
+    // device pixels, and a frame of an odd number of device pixels (Openbox's: 20 + 1 high)
+    // counts as whole logical pixels, its 1-pixel border as one (two device pixels). A centre
+    // that falls on an odd device pixel lies between two places the window can take.
     // A window larger than the screen keeps its title bar and menu bar on it.
     const int left =
         std::max(desktop.left(), desktop.left() + (desktop.width() - outer.width()) / 2);

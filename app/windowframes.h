@@ -11,7 +11,7 @@ namespace windowframes {
 enum class TitleButtons { CloseAndMinimise, CloseOnly };
 
 // A frame of a fixed size around the window's client area as it is laid out now, with the
-// title bar's buttons given.
+// title bar's buttons given; the window comes back from any maximising (MaximiseRefusal).
 void setFixedFrame(QWidget* window, TitleButtons buttons);
 
 // For a window the main window waits for (a dialog, the question), from its changeEvent: when a

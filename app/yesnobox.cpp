@@ -1,20 +1,29 @@
 #include "yesnobox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
 
+#include "maximiserefusal.h"
 #include "windowframes.h"
 
 YesNoBox::YesNoBox(const QString& title, const QString& text)
     : QMessageBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) {
+    // The game's own words for the answers, translated with its other texts, whether or not
+    // Qt's translations are installed.
+    //: An answer to the game-over question; the & marks its access key.
+    button(QMessageBox::Yes)->setText(tr("&Yes"));
+    //: An answer to the game-over question; the & marks its access key.
+    button(QMessageBox::No)->setText(tr("&No"));
     setWindowModality(Qt::NonModal);
     // Close only: the box offers no minimising, which would leave the board waiting for an
     // answer out of sight. Its close request is refused like Esc.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    new MaximiseRefusal(this);
 }
 
 bool YesNoBox::ask() {

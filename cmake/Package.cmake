@@ -14,7 +14,8 @@ execute_process(COMMAND ${QUINDLE_DPKG} --print-architecture
     OUTPUT_VARIABLE QUINDLE_DEB_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
     COMMAND_ERROR_IS_FATAL ANY)
 # The package file, named as Debian names packages (the package test reads it).
-set(QUINDLE_DEB ${CMAKE_BINARY_DIR}/quindle_${PROJECT_VERSION}_${QUINDLE_DEB_ARCHITECTURE}.deb)
+set(QUINDLE_DEB
+    ${CMAKE_BINARY_DIR}/quindle_${QUINDLE_PACKAGE_VERSION}_${QUINDLE_DEB_ARCHITECTURE}.deb)
 
 include(GNUInstallDirs)
 set(QUINDLE_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/quindle)
@@ -35,7 +36,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${changelog_gz}
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quindle)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${QUINDLE_PACKAGE_VERSION})
 set(CPACK_PACKAGE_VENDOR "Quindle developers")
 set(CPACK_PACKAGE_CONTACT "Quindle developers <dev@quindle.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -51,6 +52,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quindle developers <dev@quindle.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's Wayland platform plugin, so that the game runs natively in a Wayland session.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Qt's own translations, for the texts of Qt's classes (the game's own texts are built in).
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/description)

@@ -1,5 +1,13 @@
-# The release this tree builds. Its version is written once, in project(); its date is the
-# top entry of packaging/changelog, whose version has to be the project's. From them:
+# The release this tree builds. Its version is written once, in project() and the
+# QUINDLE_PRERELEASE beside it; its date is the top entry of packaging/changelog, whose
+# version has to be the package's. From them:
+#   QUINDLE_VERSION            the version as the program shows it, "0.2b" (the title bar,
+#                              About, the manual page, the Windows product version)
+#   QUINDLE_PACKAGE_VERSION    the version as Debian and AppStream sort it, "0.2~b": a tilde
+#                              sorts before the end of a version, so a pre-release comes
+#                              before its release (0.2) and after the one before (0.1.0)
+#   QUINDLE_VERSION_PATCH      the version's third number, 0 where project() gives none
+#   QUINDLE_FILE_VERSION       the four numbers of the Windows version information, "0.2.0.0"
 #   QUINDLE_RELEASE_DATE       the entry's date as YYYY-MM-DD (the metainfo's release)
 #   QUINDLE_RELEASE_MONTH      its month and year, "December 2026" (the manual page's date)
 #   QUINDLE_SOURCE_DATE_EPOCH  the entry's time in seconds since 1970 UTC (what
@@ -8,13 +16,28 @@
 #   QUINDLE_RC                 the Windows resource script with the version filled in; it
 #                              names its icon relative to app/, which its compile has to
 #                              search
+# and the header version.h in the build folder's app/, with the main window's and About's
+# title.
+set(QUINDLE_VERSION ${PROJECT_VERSION}${QUINDLE_PRERELEASE})
+set(QUINDLE_PACKAGE_VERSION ${PROJECT_VERSION})
+if(QUINDLE_PRERELEASE)
+    set(QUINDLE_PACKAGE_VERSION ${PROJECT_VERSION}~${QUINDLE_PRERELEASE})
+endif()
+set(QUINDLE_VERSION_PATCH 0)
+if(PROJECT_VERSION_PATCH)
+    set(QUINDLE_VERSION_PATCH ${PROJECT_VERSION_PATCH})
+endif()
+set(QUINDLE_FILE_VERSION
+    ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${QUINDLE_VERSION_PATCH}.0)
+
 set(changelog ${PROJECT_SOURCE_DIR}/packaging/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
 
 file(STRINGS ${changelog} changelog_top LIMIT_COUNT 1)
-if(NOT changelog_top MATCHES "^quindle \\(${PROJECT_VERSION}\\) ")
+string(FIND "${changelog_top}" "quindle (${QUINDLE_PACKAGE_VERSION}) " top_at)
+if(NOT top_at EQUAL 0)
     message(FATAL_ERROR "packaging/changelog starts with \"${changelog_top}\", "
-        "not with version ${PROJECT_VERSION}")
+        "not with version ${QUINDLE_PACKAGE_VERSION}")
 endif()
 
 # The entry's trailer: " -- Name <address>  Thu, 24 Dec 2026 09:00:00 +0000".
@@ -67,3 +90,4 @@ set(QUINDLE_RELEASE_DATE ${year}-${month}-${day})
 
 set(QUINDLE_RC ${PROJECT_BINARY_DIR}/app/quindle.rc)
 configure_file(${PROJECT_SOURCE_DIR}/app/quindle.rc.in ${QUINDLE_RC} @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/app/version.h.in ${PROJECT_BINARY_DIR}/app/version.h @ONLY)

@@ -14,6 +14,10 @@ packages=(
     g++-mingw-w64-x86-64 wine64 googletest
     librsvg2-bin dpkg-dev file lintian man-db desktop-file-utils appstream qemu-user
     git devscripts diffoscope-minimal
+    # The translations. The game's build: lrelease, lupdate and their CMake package.
+    qt6-tools-dev qt6-l10n-tools
+    # The translations' tests: Qt's own translations, and the locales' sources for localedef.
+    qt6-translations-l10n locales
     # The screen reader tests (tests/a11y): the accessibility bus, pyatspi, Orca, its speech server.
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher
 )

@@ -15,6 +15,8 @@
 
 #include "boardimage.h"
 #include "boardview.h"
+#include "eventpump.h"
+#include "fixtureaccess.h"
 #include "gamecontroller.h"
 #include "mainwindow.h"
 #include "oracle/notation.h"
@@ -51,19 +53,39 @@ void DestroyWindow() {
 }
 
 GameController& Game() {
-    return Window().game();
+    return FixtureAccess::game(Window());
 }
 
 BoardView& View() {
-    return *Window().boardView();
+    return *Child<BoardView>(Window(), "boardView");
 }
 
 PreferencesDialog& Preferences() {
-    return Window().preferencesDialog();
+    return FixtureAccess::preferences(Window());
 }
 
 AboutDialog& About() {
-    return Window().aboutDialog();
+    return FixtureAccess::about(Window());
+}
+
+RadioGroup* WhiteGroup() {
+    return Child<RadioGroup>(Preferences(), "whiteGroup");
+}
+
+RadioGroup* BlackGroup() {
+    return Child<RadioGroup>(Preferences(), "blackGroup");
+}
+
+EventPump& Pump() {
+    return FixtureAccess::eventPump(Game());
+}
+
+std::int64_t PumpCount() {
+    return FixtureAccess::pumpCount(Pump());
+}
+
+void CancelQuit() {
+    FixtureAccess::cancelQuit(Game());
 }
 
 QAction* Action(const char* name) {
@@ -72,11 +94,11 @@ QAction* Action(const char* name) {
 
 void StartGame(std::int32_t white, std::int32_t black) {
     MainWindow& window = Window();
-    Game().cancelQuit();
-    Game().clearInput();
+    CancelQuit();
+    FixtureAccess::clearInput(Game());
     preferences::WhitePlayer = white;
     preferences::BlackPlayer = black;
-    Preferences().showLevels();
+    FixtureAccess::showLevels(Preferences());
     View().setEnabled(true);
     if (!window.isVisible()) {
         window.show();
@@ -86,7 +108,7 @@ void StartGame(std::int32_t white, std::int32_t black) {
 }
 
 void SetPosition(std::string_view position, std::int32_t side) {
-    Game().setPosition(oracle::Board(position), side);
+    FixtureAccess::setPosition(Game(), oracle::Board(position), side);
 }
 
 void Redraw() {
@@ -143,7 +165,19 @@ void Play(std::int32_t from, std::int32_t to) {
 }
 
 QImage Picture() {
-    return boardimage::SampleLogical(View().picture(), View().pictureScale());
+    return boardimage::SampleLogical(DevicePicture(), PictureScale());
+}
+
+const QImage& DevicePicture() {
+    return FixtureAccess::picture(View());
+}
+
+qreal PictureScale() {
+    return FixtureAccess::pictureScale(View());
+}
+
+bool CursorShown() {
+    return FixtureAccess::cursorShown(View());
 }
 
 QString PictureDisagreement() {
@@ -188,7 +222,7 @@ void SlowDownSearches() {
             std::chrono::steady_clock::now() + std::chrono::microseconds(kSlowHookMicroseconds);
         while (std::chrono::steady_clock::now() < until) {
         }
-        return Game().eventPump().pumpIfDue();
+        return Pump().pumpIfDue();
     });
 }
 
@@ -224,9 +258,8 @@ void WhenThinking(std::function<void()> action) {
 }
 
 void DuringSearch(std::function<void()> action) {
-    const std::int64_t before = Game().eventPump().count();
-    WhenReady([before] { return Game().isThinking() && Game().eventPump().count() > before; },
-              std::move(action));
+    const std::int64_t before = PumpCount();
+    WhenReady([before] { return Game().isThinking() && PumpCount() > before; }, std::move(action));
 }
 
 void WhenMessageBoxShows(std::function<void(QMessageBox*)> action) {

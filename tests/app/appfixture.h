@@ -22,11 +22,13 @@
 
 #include "game.h"
 
+class AboutDialog;
 class BoardView;
+class EventPump;
 class GameController;
 class MainWindow;
 class PreferencesDialog;
-class AboutDialog;
+class RadioGroup;
 
 // Boards as columns of data-driven tests.
 Q_DECLARE_METATYPE(game::TBoard)
@@ -43,6 +45,14 @@ GameController& Game();
 BoardView& View();
 PreferencesDialog& Preferences();
 AboutDialog& About();
+// The Preferences dialog's level groups.
+RadioGroup* WhiteGroup();
+RadioGroup* BlackGroup();
+// The game's event pump, the engine's hook, and how many times it has processed events.
+EventPump& Pump();
+std::int64_t PumpCount();
+// Takes back a quit, for a test that goes on with the same windows.
+void CancelQuit();
 
 // A child of `parent` by its object name; fails the running test when there is none.
 template <typename T>
@@ -89,6 +99,12 @@ void Play(std::int32_t from, std::int32_t to);
 // The board picture as drawn so far, in logical pixels: on a screen of high density each
 // pixel is taken at its centre.
 QImage Picture();
+// The board picture as drawn so far in device pixels, PictureScale() times the view's size;
+// null before the first drawing.
+const QImage& DevicePicture();
+qreal PictureScale();
+// Whether the board shows its keyboard cursor.
+bool CursorShown();
 
 // Where the board picture disagrees with the game's board, in words; empty when it agrees.
 QString PictureDisagreement();

@@ -57,46 +57,46 @@ bool LooksLikeBoard(const QImage& picture) {
 
 }  // namespace
 
-std::int32_t CodeOf(TSquareLook look) {
+std::int32_t CodeOf(SquareLook look) {
     switch (look) {
-        case TSquareLook::WhiteMan:
+        case SquareLook::WhiteMan:
             return 1;
-        case TSquareLook::WhiteKing:
+        case SquareLook::WhiteKing:
             return 2;
-        case TSquareLook::BlackMan:
+        case SquareLook::BlackMan:
             return -1;
-        case TSquareLook::BlackKing:
+        case SquareLook::BlackKing:
             return -2;
         default:
             return 0;
     }
 }
 
-TSquareLook ReadSquare(const QImage& picture, std::int32_t square) {
+SquareLook ReadSquare(const QImage& picture, std::int32_t square) {
     const CellBox box = BoxOf(picture, square);
     const int middle = Middle(box);
     const QRgb centre = Pixel(picture, (box.left + box.right) / 2, middle);
     const QRgb edge = Pixel(picture, box.left + kPieceInset, middle);
     const QRgb gap = Pixel(picture, box.left + kPieceInset - 1, middle);
     // The keyboard cursor's band lies over the gap of the square it is on.
-    if (gap != kGray && gap != kBlue) return TSquareLook::Unknown;
+    if (gap != kGray && gap != kBlue) return SquareLook::Unknown;
     if (centre == kWhite && edge == kBlack) {
-        return HasRing(picture, box, kBlack) ? TSquareLook::WhiteKing : TSquareLook::WhiteMan;
+        return HasRing(picture, box, kBlack) ? SquareLook::WhiteKing : SquareLook::WhiteMan;
     }
     if (centre == kBlack && edge == kWhite) {
-        return HasRing(picture, box, kWhite) ? TSquareLook::BlackKing : TSquareLook::BlackMan;
+        return HasRing(picture, box, kWhite) ? SquareLook::BlackKing : SquareLook::BlackMan;
     }
-    if (centre == kGray && edge == kYellow) return TSquareLook::Highlight;
-    if (centre == kGray && edge == kGray) return TSquareLook::Empty;
-    return TSquareLook::Unknown;
+    if (centre == kGray && edge == kYellow) return SquareLook::Highlight;
+    if (centre == kGray && edge == kGray) return SquareLook::Empty;
+    return SquareLook::Unknown;
 }
 
 std::optional<game::TBoard> ReadBoard(const QImage& picture) {
     if (!LooksLikeBoard(picture)) return std::nullopt;
     game::TBoard board{};
     for (std::int32_t s = 1; s <= 32; ++s) {
-        const TSquareLook look = ReadSquare(picture, s);
-        if (look == TSquareLook::Unknown) return std::nullopt;
+        const SquareLook look = ReadSquare(picture, s);
+        if (look == SquareLook::Unknown) return std::nullopt;
         board[s] = CodeOf(look);
     }
     return board;
@@ -106,7 +106,7 @@ std::uint64_t ReadHighlights(const QImage& picture) {
     std::uint64_t squares = 0;
     if (!LooksLikeBoard(picture)) return squares;
     for (std::int32_t s = 1; s <= 32; ++s) {
-        if (ReadSquare(picture, s) == TSquareLook::Highlight) squares |= std::uint64_t{1} << s;
+        if (ReadSquare(picture, s) == SquareLook::Highlight) squares |= std::uint64_t{1} << s;
     }
     return squares;
 }

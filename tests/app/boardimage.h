@@ -13,13 +13,13 @@
 namespace boardimage {
 
 // What a dark square shows.
-enum class TSquareLook { Empty, WhiteMan, WhiteKing, BlackMan, BlackKing, Highlight, Unknown };
+enum class SquareLook { Empty, WhiteMan, WhiteKing, BlackMan, BlackKing, Highlight, Unknown };
 
 // The piece code of a look: 0 for an empty square, a highlight or an unknown look.
-std::int32_t CodeOf(TSquareLook look);
+std::int32_t CodeOf(SquareLook look);
 
 // The look of one dark square (1..32) of a board picture (any multiple of 10 pixels wide).
-TSquareLook ReadSquare(const QImage& picture, std::int32_t square);
+SquareLook ReadSquare(const QImage& picture, std::int32_t square);
 
 // The piece codes of every square; highlights read as empty squares. nullopt when the
 // picture is no board picture (no white frame around a gray margin) or a square shows

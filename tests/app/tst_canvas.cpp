@@ -10,11 +10,11 @@ constexpr int kSize = 100;
 constexpr QRgb kPaper = 0xFF336699;
 
 // An image and a canvas on it, with a count of the calls that drew.
-struct TSheet {
+struct Sheet {
     QImage image{kSize, kSize, QImage::Format_RGB32};
     int changes = 0;
     PixelCanvas canvas{image};
-    TSheet() { image.fill(kPaper); }
+    Sheet() { image.fill(kPaper); }
     QRgb at(int x, int y) const { return image.pixel(x, y) | 0xFF000000U; }
     // The pixels x1 <= x < x2, y1 <= y < y2.
     static QRect box(int x1, int y1, int x2, int y2) { return {x1, y1, x2 - x1, y2 - y1}; }
@@ -61,7 +61,7 @@ void TestCanvas::shapeCoversHalfOpenBox() {
     QFETCH(bool, ellipse);
     QFETCH(QPoint, point);
     QFETCH(QString, colour);
-    TSheet sheet;
+    Sheet sheet;
     sheet.canvas.setPen(boardcolours::kBlack, 0);
     sheet.canvas.setBrush(boardcolours::kWhite);
     if (ellipse) {
@@ -89,7 +89,7 @@ void TestCanvas::ellipseSpansItsBox_data() {
 // Y1 <= y < Y2 and nothing beyond, symmetrically.
 void TestCanvas::ellipseSpansItsBox() {
     QFETCH(QRect, corners);
-    TSheet sheet;
+    Sheet sheet;
     sheet.canvas.setPen(boardcolours::kBlack);
     sheet.canvas.setBrush(boardcolours::kWhite);
     sheet.ellipse(corners.left(), corners.top(), corners.right(), corners.bottom());
@@ -148,7 +148,7 @@ void TestCanvas::lineEndsBeforeItsSecondPoint() {
     QFETCH(QPoint, to);
     QFETCH(QPoint, point);
     QFETCH(bool, drawn);
-    TSheet sheet;
+    Sheet sheet;
     sheet.canvas.setPen(boardcolours::kYellow, width);
     sheet.line(from, to);
     QCOMPARE(sheet.at(point.x(), point.y()), drawn ? boardcolours::kYellow : kPaper);
@@ -156,7 +156,7 @@ void TestCanvas::lineEndsBeforeItsSecondPoint() {
 }
 
 void TestCanvas::stateIsKeptBetweenCalls() {
-    TSheet sheet;
+    Sheet sheet;
     sheet.canvas.setBrush(boardcolours::kGray);
     sheet.canvas.setPen(boardcolours::kYellow);
     sheet.rectangle(0, 0, 10, 10);

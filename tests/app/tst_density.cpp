@@ -1,12 +1,16 @@
 // The board picture on screens of any density, run at several device pixel ratios (the
 // QT_SCALE_FACTOR of each run): at a ratio of 1 the pictures of tests/app/pictures bit for bit;
 // at 2 and 3 the same pictures drawn at device resolution, every line as wide in proportion;
-// at 1.25 and 1.5 every grid line as wide and every square as large as the others; and the
-// bitmap made and drawn again when the window goes to a screen of another ratio.
+// at 1.25 and 1.5 every grid line as wide and every square as large as the others; the pointer
+// on a device pixel taken as the logical pixel that holds it; and the bitmap made and drawn
+// again when the window goes to a screen of another ratio.
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -24,15 +28,15 @@ namespace {
 constexpr int kSize = 400;
 constexpr int kCell = 40;
 
-struct TScene {
+struct Scene {
     const char* name;
     std::function<void()> draw;
 };
 
 // The pictures of tests/app/pictures: the start position; kings and men of both sides with
 // highlights on an empty square, on a man and on a light square's neighbour; the empty board.
-const std::vector<TScene>& Scenes() {
-    static const std::vector<TScene> scenes = {
+const std::vector<Scene>& Scenes() {
+    static const std::vector<Scene> scenes = {
         {"start", [] {}},
         {"kings",
          [] {
@@ -46,7 +50,7 @@ const std::vector<TScene>& Scenes() {
 }
 
 void DrawScene(const QString& name) {
-    for (const TScene& scene : Scenes()) {
+    for (const Scene& scene : Scenes()) {
         if (name == scene.name) scene.draw();
     }
 }
@@ -57,7 +61,7 @@ QImage Reference(const QString& name) {
 }
 
 double Ratio() {
-    return appfixture::View().pictureScale();
+    return appfixture::PictureScale();
 }
 
 bool IntegerRatio() {
@@ -65,7 +69,7 @@ bool IntegerRatio() {
 }
 
 QImage Device() {
-    return appfixture::View().picture().convertToFormat(QImage::Format_RGB32);
+    return appfixture::DevicePicture().convertToFormat(QImage::Format_RGB32);
 }
 
 QRgb At(const QImage& picture, int x, int y) {
@@ -101,13 +105,13 @@ bool NearDiscEdge(const QImage& reference, int x, int y) {
 
 // The aligned ratio x ratio blocks of device pixels that are not all of one colour, inside
 // the pieces' cells and outside them.
-struct TMixedBlocks {
+struct MixedBlocks {
     int inPieceCells = 0;
     int elsewhere = 0;
 };
 
-TMixedBlocks CountMixedBlocks(const QImage& device, int ratio) {
-    TMixedBlocks mixed;
+MixedBlocks CountMixedBlocks(const QImage& device, int ratio) {
+    MixedBlocks mixed;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const QRgb first = At(device, x * ratio, y * ratio);
@@ -180,6 +184,8 @@ private slots:
     void linesWideInProportion_data();
     void linesWideInProportion();
     void fractionalRatioKeepsTheGridEven();
+    void pointerOnDevicePixels_data();
+    void pointerOnDevicePixels();
     void followsScreenOfAnotherRatio();
 };
 
@@ -198,7 +204,7 @@ void TestDensity::cleanup() {
 
 void TestDensity::scenes_data() {
     QTest::addColumn<QString>("scene");
-    for (const TScene& scene : Scenes())
+    for (const Scene& scene : Scenes())
         QTest::newRow(scene.name) << QString(scene.name);
 }
 
@@ -238,7 +244,7 @@ void TestDensity::drawnAtDeviceResolution() {
     QFETCH(QString, scene);
     DrawScene(scene);
     const int ratio = static_cast<int>(Ratio());
-    const TMixedBlocks mixed = CountMixedBlocks(Device(), ratio);
+    const MixedBlocks mixed = CountMixedBlocks(Device(), ratio);
     int pieces = 0;
     for (std::int32_t s = 1; s <= 32; ++s)
         pieces += appfixture::Game().board()[s] != 0 ? 1 : 0;
@@ -353,6 +359,58 @@ void TestDensity::fractionalRatioKeepsTheGridEven() {
                 QCOMPARE(width, squares.first());
         }
     }
+}
+
+void TestDensity::pointerOnDevicePixels_data() {
+    // The device pixel is the first one in the logical pixel (x, y), or, with a step of -1,
+    // the one before it: the last of the logical pixel before.
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("stepX");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("stepY");
+    QTest::addColumn<int>("square");
+    const int none = game::kNoSquare;
+    // Across row 1 (logical y 321 to 360): the margin, square 1, a light square, square 2.
+    QTest::newRow("last of the left margin") << 40 << -1 << 340 << 0 << none;
+    QTest::newRow("first of square 1") << 40 << 0 << 340 << 0 << 1;
+    QTest::newRow("last of square 1") << 80 << -1 << 340 << 0 << 1;
+    QTest::newRow("first of the light square right of 1") << 80 << 0 << 340 << 0 << none;
+    QTest::newRow("last of the light square left of 2") << 120 << -1 << 340 << 0 << none;
+    QTest::newRow("first of square 2") << 120 << 0 << 340 << 0 << 2;
+    // Down, where row 2 (logical y 281 to 320) meets row 1: column 1 (a light square over
+    // square 1) and column 2 (square 5 over a light square).
+    QTest::newRow("last of the light square over 1") << 60 << 0 << 321 << -1 << none;
+    QTest::newRow("first of square 1 from above") << 60 << 0 << 321 << 0 << 1;
+    QTest::newRow("last of square 5") << 100 << 0 << 321 << -1 << 5;
+    QTest::newRow("first of the light square under 5") << 100 << 0 << 321 << 0 << none;
+}
+
+// A pointer reported in device pixels, as a platform reports it on a screen of high density:
+// the position in the window divided by the ratio, between logical pixels, handed on to the
+// board by the window as Qt hands it on. It is on the logical pixel that holds it (the
+// position rounded down, not to the nearest), at every ratio.
+void TestDensity::pointerOnDevicePixels() {
+    QFETCH(int, x);
+    QFETCH(int, stepX);
+    QFETCH(int, y);
+    QFETCH(int, stepY);
+    QFETCH(int, square);
+    MainWindow& window = appfixture::Window();
+    BoardView& view = appfixture::View();
+    const double ratio = Ratio();
+    const auto device = [ratio](int logical, int step) {
+        return std::ceil(logical * ratio) + step;
+    };
+    const QPointF onBoard(device(x, stepX) / ratio, device(y, stepY) / ratio);
+    QCOMPARE(std::floor(onBoard.x()), x + std::min(stepX, 0));
+    QCOMPARE(std::floor(onBoard.y()), y + std::min(stepY, 0));
+    const QPointF inWindow = QPointF(view.mapTo(&window, QPoint(0, 0))) + onBoard;
+    QSignalSpy moved(&view, &BoardView::moved);
+    QMouseEvent move(QEvent::MouseMove, inWindow, window.mapToGlobal(inWindow), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.windowHandle(), &move);
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.first().first().value<std::int32_t>(), square);
 }
 
 // Run with two screens of different ratios (tests/app/two-screens.json): the window goes to

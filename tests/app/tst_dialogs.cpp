@@ -2,9 +2,12 @@
 // order and arrow keys, the About dialog's keys, the keyboard back on the main window when a
 // dialog closes, dialogs centred over the main window, F2 and F10, and the board drawn again
 // on the main window's first activation.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -26,15 +29,17 @@ using appfixture::ActivateMain;
 
 namespace {
 
-enum class TClose { OkClick, OkEnter, CancelClick, CancelEscape, CancelEnter, CloseBox };
-enum class TLeave { OkClicked, EnterOnBlack, EscapeAfterDownOnWhite, CloseBoxFromCancel };
+enum class Closing { OkClick, OkEnter, CancelClick, CancelEscape, CancelEnter, CloseBox };
+enum class Leaving { OkClicked, EnterOnBlack, EscapeAfterDownOnWhite, CloseBoxFromCancel };
 
 QRadioButton* Item(RadioGroup* group, int index) {
     return group->findChildren<QRadioButton*>().value(index);
 }
 
-// Runs `inside` once `dialog` shows, then checks that the opening call has returned.
+// Runs `inside` once `dialog` shows, then checks that the opening call has returned. The
+// dialog opens from the main window, which has the keyboard as when a person uses its menu.
 void WhileOpen(QDialog* dialog, std::function<void()> inside, void (MainWindow::*open)()) {
+    ActivateMain();
     bool ran = false;
     appfixture::WhenReady([dialog] { return dialog->isVisible(); },
                           [&] {
@@ -69,6 +74,68 @@ void WhilePreferencesActive(std::function<void()> inside) {
                   if (WaitActive(&appfixture::Preferences())) inside();
               },
               &MainWindow::showPreferences);
+}
+
+// A control's caption as a person reads it: a button's, a label's or a group's title, without
+// the mnemonic's marker.
+QString Caption(const QWidget& control) {
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) text = button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) text = label->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&control)) text = group->title();
+    return text.remove(QLatin1Char('&'));
+}
+
+// The width a control's caption takes, with a radio button's indicator before it.
+int TextWidth(const QWidget& control) {
+    int width = control.fontMetrics().horizontalAdvance(Caption(control));
+    if (qobject_cast<const QRadioButton*>(&control) != nullptr) {
+        width +=
+            control.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &control) +
+            control.style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &control);
+    }
+    return width;
+}
+
+// A frame drawn behind other controls: a titled box that is not a radio group.
+bool IsFrame(const QWidget& control) {
+    return qobject_cast<const QGroupBox*>(&control) != nullptr &&
+           qobject_cast<const RadioGroup*>(&control) == nullptr;
+}
+
+// Where a person would see a control of `window` cut off or covered, in words; empty when each
+// button, label and group lies whole inside its parent, has room for its caption, and no two
+// of them but a frame overlap.
+QString LayoutFault(const QWidget& window) {
+    QList<QWidget*> controls;
+    // Laid out as for showing (a radio group places its items by a layout).
+    for (QLayout* layout : window.findChildren<QLayout*>())
+        layout->activate();
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+            qobject_cast<QGroupBox*>(w))
+            controls << w;
+    }
+    for (const QWidget* c : controls) {
+        const QString name = c->objectName().isEmpty() ? Caption(*c) : c->objectName();
+        if (!c->parentWidget()->rect().contains(c->geometry()))
+            return QStringLiteral("%1 lies outside its parent").arg(name);
+        if (TextWidth(*c) > c->width() || c->fontMetrics().height() > c->height())
+            return QStringLiteral("%1 has no room for \"%2\"").arg(name, Caption(*c));
+        for (const QWidget* other : controls) {
+            if (other != c && other->parentWidget() == c->parentWidget() && !IsFrame(*c) &&
+                !IsFrame(*other) && c->geometry().intersects(other->geometry()))
+                return QStringLiteral("%1 overlaps %2").arg(name, Caption(*other));
+        }
+    }
+    return {};
+}
+
+// The program's windows made anew, as at start-up: not yet shown nor activated, the dialogs
+// never opened.
+void FreshWindow() {
+    appfixture::DestroyWindow();
+    appfixture::Window();
 }
 
 // The widget that has the focus when the Preferences dialog opens.
@@ -112,26 +179,25 @@ private slots:
     void dialogsCentredOverMainWindow();
     void shortcuts_data();
     void shortcuts();
-
-private:
-    // As start-up left them, before any test changed them.
-    int shownWhite_ = -1;
-    int shownBlack_ = -1;
-    int levelWhite_ = -1;
-    int levelBlack_ = -1;
 };
 
-// Runs first: the board is drawn once more when the window first takes the focus, and not
-// when the focus comes back later.
 void TestDialogs::initTestCase() {
     appfixture::Window();
-    shownWhite_ = appfixture::Preferences().whiteGroup()->currentIndex();
-    shownBlack_ = appfixture::Preferences().blackGroup()->currentIndex();
-    levelWhite_ = preferences::WhitePlayer;
-    levelBlack_ = preferences::BlackPlayer;
 }
 
+void TestDialogs::init() {
+    appfixture::StartGame(0, 2);
+}
+
+void TestDialogs::cleanup() {
+    appfixture::CancelPending();
+    appfixture::CancelQuit();
+}
+
+// The board is drawn once more when a new window first takes the focus, and not when the
+// focus comes back later.
 void TestDialogs::firstActivationDrawsTheBoard() {
+    FreshWindow();
     QVERIFY(!appfixture::Window().isVisible());
     appfixture::View().showTarget(14);
     appfixture::Window().show();
@@ -145,25 +211,27 @@ void TestDialogs::firstActivationDrawsTheBoard() {
     QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), appfixture::SquareSet({14}));
 }
 
-// Runs before any other test opens the dialog: the focus starts on White's group, so Down
-// selects "Computer - Easy" and Enter presses OK, the default button. Then the keyboard is
-// the main window's again: F2 starts a game with White's opening move.
+// At the dialog's first opening the focus is on White's group, so Down selects "Computer -
+// Easy" and Enter presses OK, the default button. Then the keyboard is the main window's
+// again: F2 starts a game with White's opening move.
 void TestDialogs::preferencesFirstOpening() {
+    FreshWindow();
+    appfixture::StartGame(0, 2);
     QWidget* first = nullptr;
     bool whiteHasFocus = false;
     QWidget* afterDown = nullptr;
     int shownAfterDown = -1;
     WhilePreferencesActive([&] {
         first = QApplication::focusWidget();
-        whiteHasFocus = appfixture::Preferences().whiteGroup()->hasFocus();
+        whiteHasFocus = appfixture::WhiteGroup()->hasFocus();
         PressKey(Qt::Key_Down);
         afterDown = QApplication::focusWidget();
-        shownAfterDown = appfixture::Preferences().whiteGroup()->currentIndex();
+        shownAfterDown = appfixture::WhiteGroup()->currentIndex();
         PressKey(Qt::Key_Return);
     });
-    QCOMPARE(first, Item(appfixture::Preferences().whiteGroup(), 0));
+    QCOMPARE(first, Item(appfixture::WhiteGroup(), 0));
     QVERIFY(whiteHasFocus);
-    QCOMPARE(afterDown, Item(appfixture::Preferences().whiteGroup(), 1));
+    QCOMPARE(afterDown, Item(appfixture::WhiteGroup(), 1));
     QCOMPARE(shownAfterDown, 1);
     QCOMPARE(preferences::WhitePlayer, 1);
     QCOMPARE(preferences::BlackPlayer, 2);
@@ -172,25 +240,22 @@ void TestDialogs::preferencesFirstOpening() {
     QCOMPARE(appfixture::Game().sideToMove(), -1);
     QVERIFY(appfixture::Game().board() != oracle::StartBoard());
     // Shown again, the dialog has the focus where it was when it closed.
-    QCOMPARE(FocusOnOpening(), Item(appfixture::Preferences().whiteGroup(), 1));
+    QCOMPARE(FocusOnOpening(), Item(appfixture::WhiteGroup(), 1));
 }
 
-void TestDialogs::init() {
-    if (QByteArray(QTest::currentTestFunction()) == "firstActivationDrawsTheBoard") return;
-    appfixture::StartGame(0, 2);
-}
-
-void TestDialogs::cleanup() {
-    appfixture::CancelPending();
-    appfixture::Game().cancelQuit();
-}
-
+// Start-up, from the levels the engine has when the process starts: the first game is set up
+// before the dialog sets the players' default levels, White a person and Black the computer
+// at Normal, and shows them.
 void TestDialogs::startUpOrderAndDefaults() {
-    QVERIFY(appfixture::WindowExists());
-    QCOMPARE(shownWhite_, 0);
-    QCOMPARE(shownBlack_, 2);
-    QCOMPARE(levelWhite_, 0);
-    QCOMPARE(levelBlack_, 2);
+    preferences::WhitePlayer = preferences::kHuman;
+    preferences::BlackPlayer = preferences::kHuman;
+    FreshWindow();
+    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
+    QCOMPARE(appfixture::Game().sideToMove(), 1);
+    QCOMPARE(appfixture::WhiteGroup()->currentIndex(), 0);
+    QCOMPARE(appfixture::BlackGroup()->currentIndex(), 2);
+    QCOMPARE(preferences::WhitePlayer, 0);
+    QCOMPARE(preferences::BlackPlayer, 2);
     QVERIFY(appfixture::Preferences().parentWidget() == nullptr);
     QVERIFY(appfixture::About().parentWidget() == nullptr);
 }
@@ -272,19 +337,22 @@ void TestDialogs::preferencesLayout() {
     QCOMPARE(dialog.windowTitle(), QString("Preferences"));
     QCOMPARE(dialog.size(), QSize(356, 210));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    const QString fault = LayoutFault(dialog);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
     auto* widget = dialog.findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
     const QVariant title = widget->property("title");
     QCOMPARE(title.isValid() ? title.toString() : widget->property("text").toString(), caption);
-    // The frame lies behind the radio groups, which are drawn over it.
-    QCOMPARE(dialog.children().indexOf(appfixture::Child<QGroupBox>(dialog, "playersBox")) <
-                 dialog.children().indexOf(dialog.whiteGroup()),
-             true);
-    QCOMPARE(dialog.whiteGroup()->items(),
+    // The frame lies behind the radio groups: a press on an item reaches the item.
+    for (RadioGroup* group : {appfixture::WhiteGroup(), appfixture::BlackGroup()}) {
+        for (QRadioButton* item : group->findChildren<QRadioButton*>())
+            QCOMPARE(dialog.childAt(item->mapTo(&dialog, item->rect().center())), item);
+    }
+    QCOMPARE(appfixture::WhiteGroup()->items(),
              QStringList({"Human", "Computer - Easy", "Computer - Normal", "Computer - Hard"}));
-    QCOMPARE(dialog.blackGroup()->items(), dialog.whiteGroup()->items());
+    QCOMPARE(appfixture::BlackGroup()->items(), appfixture::WhiteGroup()->items());
     QVERIFY(appfixture::Child<QPushButton>(dialog, "okButton")->isDefault());
     QVERIFY(!appfixture::Child<QPushButton>(dialog, "cancelButton")->isDefault());
 }
@@ -304,7 +372,7 @@ void TestDialogs::preferencesTabOrder() {
               [&] {
                   appfixture::Preferences().activateWindow();
                   if (!WaitActive(&appfixture::Preferences())) return;
-                  Item(appfixture::Preferences().whiteGroup(), 0)->setFocus();
+                  Item(appfixture::WhiteGroup(), 0)->setFocus();
                   for (int i = 0; i < 5; ++i) {
                       visited << QApplication::focusWidget();
                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
@@ -313,50 +381,52 @@ void TestDialogs::preferencesTabOrder() {
               },
               &MainWindow::showPreferences);
     QList<QWidget*> expected = {
-        Item(appfixture::Preferences().whiteGroup(), 0),
-        Item(appfixture::Preferences().blackGroup(), 2),
+        Item(appfixture::WhiteGroup(), 0), Item(appfixture::BlackGroup(), 2),
         appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton"),
         appfixture::Child<QPushButton>(appfixture::Preferences(), "cancelButton"),
-        Item(appfixture::Preferences().whiteGroup(), 0)};
+        Item(appfixture::WhiteGroup(), 0)};
     if (backward) std::reverse(expected.begin(), expected.end());
     QCOMPARE(visited, expected);
 }
 
 void TestDialogs::preferencesLaterOpenings_data() {
-    QTest::addColumn<TLeave>("how");
+    QTest::addColumn<Leaving>("how");
     QTest::addColumn<QString>("focused");  // on opening again: a button, or a group's item
     QTest::addColumn<int>("item");
-    QTest::newRow("OK clicked: OK") << TLeave::OkClicked << "okButton" << -1;
+    QTest::newRow("OK clicked: OK") << Leaving::OkClicked << "okButton" << -1;
     QTest::newRow("Enter on Black's group: Black's item")
-        << TLeave::EnterOnBlack << "blackGroup" << 2;
+        << Leaving::EnterOnBlack << "blackGroup" << 2;
     QTest::newRow("Esc after Down on White: White's item put back")
-        << TLeave::EscapeAfterDownOnWhite << "whiteGroup" << 0;
+        << Leaving::EscapeAfterDownOnWhite << "whiteGroup" << 0;
     QTest::newRow("close box from Cancel: Cancel")
-        << TLeave::CloseBoxFromCancel << "cancelButton" << -1;
+        << Leaving::CloseBoxFromCancel << "cancelButton" << -1;
 }
 
-// The dialog is only hidden: it shows again with the focus on the control that had it.
+// The dialog is only hidden: it shows again with the focus on the control that had it. Each
+// case starts from a dialog that only start-up has set up.
 void TestDialogs::preferencesLaterOpenings() {
-    QFETCH(TLeave, how);
+    QFETCH(Leaving, how);
     QFETCH(QString, focused);
     QFETCH(int, item);
+    FreshWindow();
+    appfixture::StartGame(0, 2);
     WhilePreferencesActive([&] {
-        appfixture::Preferences().whiteGroup()->setFocus();
+        appfixture::WhiteGroup()->setFocus();
         switch (how) {
-            case TLeave::OkClicked:
+            case Leaving::OkClicked:
                 QTest::mouseClick(
                     appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton"),
                     Qt::LeftButton);
                 break;
-            case TLeave::EnterOnBlack:
+            case Leaving::EnterOnBlack:
                 PressKey(Qt::Key_Tab);
                 PressKey(Qt::Key_Return);
                 break;
-            case TLeave::EscapeAfterDownOnWhite:
+            case Leaving::EscapeAfterDownOnWhite:
                 PressKey(Qt::Key_Down);
                 PressKey(Qt::Key_Escape);
                 break;
-            case TLeave::CloseBoxFromCancel:
+            case Leaving::CloseBoxFromCancel:
                 for (int i = 0; i < 3; ++i)
                     PressKey(Qt::Key_Tab);
                 appfixture::Preferences().close();
@@ -400,10 +470,8 @@ void TestDialogs::radioGroupArrows() {
     QFETCH(int, from);
     QFETCH(int, key);
     QFETCH(int, to);
-    RadioGroup* group =
-        black ? appfixture::Preferences().blackGroup() : appfixture::Preferences().whiteGroup();
-    RadioGroup* other =
-        black ? appfixture::Preferences().whiteGroup() : appfixture::Preferences().blackGroup();
+    RadioGroup* group = black ? appfixture::BlackGroup() : appfixture::WhiteGroup();
+    RadioGroup* other = black ? appfixture::WhiteGroup() : appfixture::BlackGroup();
     const int otherShown = other->currentIndex();
     group->setCurrentIndex(from);
     int shown = -1;
@@ -423,25 +491,25 @@ void TestDialogs::radioGroupArrows() {
 }
 
 void TestDialogs::preferencesClosing_data() {
-    QTest::addColumn<TClose>("how");
+    QTest::addColumn<Closing>("how");
     QTest::addColumn<int>("white");
     QTest::addColumn<int>("black");
     QTest::addColumn<int>("levelWhite");  // afterwards
     QTest::addColumn<int>("levelBlack");
     QTest::addColumn<int>("shownWhite");  // on opening again
     QTest::addColumn<int>("shownBlack");
-    QTest::newRow("OK clicked") << TClose::OkClick << 3 << 0 << 3 << 0 << 3 << 0;
-    QTest::newRow("Enter presses OK") << TClose::OkEnter << 1 << 1 << 1 << 1 << 1 << 1;
-    QTest::newRow("OK without changes") << TClose::OkClick << 0 << 2 << 0 << 2 << 0 << 2;
-    QTest::newRow("Cancel clicked") << TClose::CancelClick << 3 << 3 << 0 << 2 << 0 << 2;
-    QTest::newRow("Esc presses Cancel") << TClose::CancelEscape << 2 << 0 << 0 << 2 << 0 << 2;
+    QTest::newRow("OK clicked") << Closing::OkClick << 3 << 0 << 3 << 0 << 3 << 0;
+    QTest::newRow("Enter presses OK") << Closing::OkEnter << 1 << 1 << 1 << 1 << 1 << 1;
+    QTest::newRow("OK without changes") << Closing::OkClick << 0 << 2 << 0 << 2 << 0 << 2;
+    QTest::newRow("Cancel clicked") << Closing::CancelClick << 3 << 3 << 0 << 2 << 0 << 2;
+    QTest::newRow("Esc presses Cancel") << Closing::CancelEscape << 2 << 0 << 0 << 2 << 0 << 2;
     QTest::newRow("Enter on Cancel presses Cancel")
-        << TClose::CancelEnter << 1 << 3 << 0 << 2 << 0 << 2;
-    QTest::newRow("close box") << TClose::CloseBox << 2 << 3 << 0 << 2 << 2 << 3;
+        << Closing::CancelEnter << 1 << 3 << 0 << 2 << 0 << 2;
+    QTest::newRow("close box") << Closing::CloseBox << 2 << 3 << 0 << 2 << 2 << 3;
 }
 
 void TestDialogs::preferencesClosing() {
-    QFETCH(TClose, how);
+    QFETCH(Closing, how);
     QFETCH(int, white);
     QFETCH(int, black);
     QFETCH(int, levelWhite);
@@ -453,34 +521,36 @@ void TestDialogs::preferencesClosing() {
     WhileOpen(
         (&appfixture::Preferences()),
         [&] {
-            openedWhite = appfixture::Preferences().whiteGroup()->currentIndex();
-            openedBlack = appfixture::Preferences().blackGroup()->currentIndex();
-            Item(appfixture::Preferences().whiteGroup(), white)->click();
-            Item(appfixture::Preferences().blackGroup(), black)->click();
+            openedWhite = appfixture::WhiteGroup()->currentIndex();
+            openedBlack = appfixture::BlackGroup()->currentIndex();
+            Item(appfixture::WhiteGroup(), white)->click();
+            Item(appfixture::BlackGroup(), black)->click();
             appfixture::Preferences().activateWindow();
             if (!WaitActive(&appfixture::Preferences())) return;
             switch (how) {
-                case TClose::OkClick:
+                case Closing::OkClick:
                     appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton")->click();
                     break;
-                case TClose::OkEnter:
+                case Closing::OkEnter:
+                    // Enter on a level presses the default button.
+                    appfixture::WhiteGroup()->setFocus();
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                     break;
-                case TClose::CancelClick:
+                case Closing::CancelClick:
                     appfixture::Child<QPushButton>(appfixture::Preferences(), "cancelButton")
                         ->click();
                     break;
-                case TClose::CancelEscape:
+                case Closing::CancelEscape:
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
                     break;
-                case TClose::CancelEnter:
+                case Closing::CancelEnter:
                     appfixture::Child<QPushButton>(appfixture::Preferences(), "cancelButton")
                         ->setFocus();
                     QTest::keyClick(
                         appfixture::Child<QPushButton>(appfixture::Preferences(), "cancelButton"),
                         Qt::Key_Return);
                     break;
-                case TClose::CloseBox:
+                case Closing::CloseBox:
                     appfixture::Preferences().close();
                     break;
             }
@@ -492,14 +562,14 @@ void TestDialogs::preferencesClosing() {
     QCOMPARE(openedBlack, 2);
     QCOMPARE(preferences::WhitePlayer, levelWhite);
     QCOMPARE(preferences::BlackPlayer, levelBlack);
-    QCOMPARE(appfixture::Preferences().whiteGroup()->currentIndex(), shownWhite);
-    QCOMPARE(appfixture::Preferences().blackGroup()->currentIndex(), shownBlack);
+    QCOMPARE(appfixture::WhiteGroup()->currentIndex(), shownWhite);
+    QCOMPARE(appfixture::BlackGroup()->currentIndex(), shownBlack);
 }
 
 void TestDialogs::closeBoxChoiceAppliedByLaterOk() {
     WhileOpen((&appfixture::Preferences()),
               [] {
-                  Item(appfixture::Preferences().whiteGroup(), 1)->click();
+                  Item(appfixture::WhiteGroup(), 1)->click();
                   appfixture::Preferences().close();
               },
               &MainWindow::showPreferences);
@@ -507,7 +577,7 @@ void TestDialogs::closeBoxChoiceAppliedByLaterOk() {
     int shown = -1;
     WhileOpen((&appfixture::Preferences()),
               [&] {
-                  shown = appfixture::Preferences().whiteGroup()->currentIndex();
+                  shown = appfixture::WhiteGroup()->currentIndex();
                   appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton")->click();
               },
               &MainWindow::showPreferences);
@@ -529,6 +599,9 @@ void TestDialogs::aboutDialog() {
     QFETCH(bool, closes);
     QCOMPARE(appfixture::About().windowTitle(), QString("About"));
     QCOMPARE(appfixture::About().size(), QSize(258, 90));
+    QCOMPARE(appfixture::About().minimumSize(), appfixture::About().maximumSize());
+    const QString fault = LayoutFault(appfixture::About());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(appfixture::Child<QLabel>(appfixture::About(), "titleLabel")->text(),
              QString("Quindle v0.2b"));
     QVERIFY(appfixture::Child<QLabel>(appfixture::About(), "titleLabel")->font().bold());
@@ -556,8 +629,9 @@ void TestDialogs::aboutDialog() {
 void TestDialogs::aboutLabelsCentred() {
     for (QLabel* label : {appfixture::Child<QLabel>(appfixture::About(), "titleLabel"),
                           appfixture::Child<QLabel>(appfixture::About(), "creditLabel")}) {
-        QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
-        const int right = 258 - label->x() - label->width();
+        QCOMPARE(label->width(), label->sizeHint().width());
+        QVERIFY(label->width() - label->fontMetrics().horizontalAdvance(label->text()) <= 1);
+        const int right = appfixture::About().width() - label->x() - label->width();
         QVERIFY2(std::abs(right - label->x()) <= 1, qPrintable(label->objectName()));
     }
 }

@@ -1,5 +1,7 @@
 // The line printed when no display opens: it names the display that was tried, or says that
-// none is set, and what to set.
+// none is set, and what to set. The messages held while the guard lives still show when the
+// process exits meanwhile.
+#include <QProcess>
 #include <QTest>
 
 #include "displayguard.h"
@@ -9,6 +11,7 @@ class TestDisplayGuard : public QObject {
 private slots:
     void failureLine_data();
     void failureLine();
+    void heldMessagesShownAtExit();
 };
 
 void TestDisplayGuard::failureLine_data() {
@@ -39,6 +42,17 @@ void TestDisplayGuard::failureLine() {
     QVERIFY2(line.contains(named), qPrintable(line));
     QVERIFY2(line.contains("set DISPLAY") && line.contains("WAYLAND_DISPLAY to"), qPrintable(line));
     QVERIFY(!line.contains('\n'));
+}
+
+// As Xlib's handler of a broken connection does while the application object is made.
+void TestDisplayGuard::heldMessagesShownAtExit() {
+    QProcess process;
+    process.start(QStringLiteral(QUINDLE_GUARDED_EXIT), {});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), DisplayGuard::kExitStatus);
+    const QByteArray output = process.readAllStandardError();
+    QVERIFY2(output.contains("a message held at start-up"), output.constData());
 }
 
 QTEST_MAIN(TestDisplayGuard)

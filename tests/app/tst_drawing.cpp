@@ -168,7 +168,7 @@ void TestDrawing::emptyBoardShowsOnlySquares() {
     appfixture::SetPosition(".... .... .... .... .... .... .... ....", 1);
     const QImage picture = appfixture::Picture();
     for (std::int32_t s = 1; s <= 32; ++s) {
-        QCOMPARE(boardimage::ReadSquare(picture, s), boardimage::TSquareLook::Empty);
+        QCOMPARE(boardimage::ReadSquare(picture, s), boardimage::SquareLook::Empty);
         const QPoint origin = CellOrigin(s);
         for (int inset = 2; inset < kCell - 1; ++inset)
             QCOMPARE(At(picture, origin + QPoint(inset, kCell / 2)), boardcolours::kGray);

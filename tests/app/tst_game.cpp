@@ -60,27 +60,30 @@ struct ViewRecord {
     int quits = 0;
 };
 
-void setLevels(std::int32_t white, std::int32_t black) {
+// The players' levels, and the engine's random generator as the process starts it, so that
+// the computer plays the same moves whatever ran before.
+void SetUp(std::int32_t white, std::int32_t black) {
     preferences::WhitePlayer = white;
     preferences::BlackPlayer = black;
+    game::RandomSeed = 0;
 }
 
 // Plays the first listed move of the side to move by a press and a release on its squares.
-void playFirstMove(GameController& game) {
+void PlayFirstMove(GameController& game) {
     const game::TMove move = game.moves()[1];
     game.press(move.FromSq);
     game.release(move.ToSq);
 }
 
 // Until the question has been asked, at most `limit` moves of White's.
-void playToTheEnd(GameController& game, const ScriptedQuestion& question, int limit = 1000) {
+void PlayToTheEnd(GameController& game, const ScriptedQuestion& question, int limit = 1000) {
     for (int i = 0; i < limit && question.asked.isEmpty(); ++i)
-        playFirstMove(game);
+        PlayFirstMove(game);
 }
 
 // The engine's hook replaced for the computer's next turn: `during` runs at the hook's first
 // call, inside the search, and the search goes on while `keepSearching` says so.
-void duringNextSearch(std::function<void()> during, std::function<bool()> keepSearching) {
+void DuringNextSearch(std::function<void()> during, std::function<bool()> keepSearching) {
     auto done = std::make_shared<bool>(false);
     game::SetMessageHook([=] {
         if (!std::exchange(*done, true)) during();
@@ -106,7 +109,7 @@ private slots:
 };
 
 void TestGame::firstGameShown() {
-    setLevels(preferences::kHuman, preferences::kNormal);
+    SetUp(preferences::kHuman, preferences::kNormal);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
@@ -123,7 +126,7 @@ void TestGame::firstGameShown() {
 }
 
 void TestGame::pressShowsTargets() {
-    setLevels(preferences::kHuman, preferences::kHuman);
+    SetUp(preferences::kHuman, preferences::kHuman);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
@@ -151,7 +154,7 @@ void TestGame::releasePlaysTheMove_data() {
 void TestGame::releasePlaysTheMove() {
     QFETCH(std::int32_t, to);
     QFETCH(bool, played);
-    setLevels(preferences::kHuman, preferences::kHuman);
+    SetUp(preferences::kHuman, preferences::kHuman);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
@@ -171,7 +174,7 @@ void TestGame::releasePlaysTheMove() {
 }
 
 void TestGame::computerRepliesAtOnce() {
-    setLevels(preferences::kHuman, preferences::kEasy);
+    SetUp(preferences::kHuman, preferences::kEasy);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
@@ -199,7 +202,7 @@ void TestGame::gameToItsEnd_data() {
 
 void TestGame::gameToItsEnd() {
     QFETCH(bool, again);
-    setLevels(preferences::kHuman, preferences::kEasy);
+    SetUp(preferences::kHuman, preferences::kEasy);
     ScriptedQuestion question({again});
     GameController game(question);
     ViewRecord view(game);
@@ -208,7 +211,7 @@ void TestGame::gameToItsEnd() {
     QObject::connect(&game, &GameController::inputAllowed, [&](bool allowed) {
         if (!allowed && game.result() != game::kNoResult) ended = game.board();
     });
-    playToTheEnd(game, question);
+    PlayToTheEnd(game, question);
     QCOMPARE(question.asked.size(), 1);
     QVERIFY(question.asked[0] != game::kNoResult);
     QVERIFY(view.input.size() >= 2);
@@ -232,7 +235,7 @@ void TestGame::gameToItsEnd() {
 }
 
 void TestGame::inputIgnoredDuringTurn() {
-    setLevels(preferences::kHuman, preferences::kEasy);
+    SetUp(preferences::kHuman, preferences::kEasy);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
@@ -240,7 +243,7 @@ void TestGame::inputIgnoredDuringTurn() {
     game.press(10);
     game::TBoard afterWhite{};
     bool downDuring = true;
-    duringNextSearch(
+    DuringNextSearch(
         [&] {
             afterWhite = game.board();
             // White's man on 9 could step to 13 were the input taken.
@@ -260,13 +263,13 @@ void TestGame::inputIgnoredDuringTurn() {
 }
 
 void TestGame::newGameDuringTurn() {
-    setLevels(preferences::kHuman, preferences::kEasy);
+    SetUp(preferences::kHuman, preferences::kEasy);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
     game.startGame();
     game.press(10);
-    duringNextSearch([&] { game.newGame(); }, [] { return false; });
+    DuringNextSearch([&] { game.newGame(); }, [] { return false; });
     game.release(14);
     // The turn stops without its move and the new game is set up once the search unwound.
     QCOMPARE(game.board(), oracle::StartBoard());
@@ -279,13 +282,13 @@ void TestGame::newGameDuringTurn() {
 }
 
 void TestGame::quitDuringTurn() {
-    setLevels(preferences::kHuman, preferences::kEasy);
+    SetUp(preferences::kHuman, preferences::kEasy);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
     game.startGame();
     game.press(10);
-    duringNextSearch([&] { game.quit(); }, [] { return false; });
+    DuringNextSearch([&] { game.quit(); }, [] { return false; });
     game.release(14);
     // White's move stands, Black's is never made, and the rest is the event loop's.
     QCOMPARE(game.board()[14], 1);

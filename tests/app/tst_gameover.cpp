@@ -19,7 +19,7 @@ using appfixture::SquarePoint;
 
 namespace {
 
-enum class TAnswer { ClickYes, ClickNo, KeyY, KeyN, Return, Space };
+enum class Answer { ClickYes, ClickNo, KeyY, KeyN, Return, Space };
 
 // Sets up a position whose next release ends the game, and makes that release.
 void EndTheGame(int ending) {
@@ -42,7 +42,7 @@ void EndTheGame(int ending) {
 }
 
 // The question as it showed, and the window around it at that moment.
-struct TQuestionSeen {
+struct QuestionSeen {
     int asked = 0;
     QString text;
     QString caption;
@@ -53,22 +53,42 @@ struct TQuestionSeen {
     std::optional<game::TBoard> board;
 };
 
-// Records every question that shows in `seen` and answers it No.
-void WatchAndAnswerNo(TQuestionSeen& seen) {
-    appfixture::WhenMessageBoxShows([&seen](QMessageBox* box) {
-        ++seen.asked;
-        seen.text = box->text();
-        seen.caption = box->windowTitle();
-        seen.defaultIsNo =
-            static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::No);
-        seen.question = box->icon() == QMessageBox::Question;
-        seen.boardEnabled = appfixture::View().isEnabled();
-        seen.modeless = box->parentWidget() == nullptr && box->windowModality() == Qt::NonModal &&
-                        QApplication::activeModalWidget() == nullptr;
-        seen.board = boardimage::ReadBoard(appfixture::Picture());
-        box->button(QMessageBox::No)->click();
-    });
-}
+// While it lives, counts every message box that shows, records the first in `seen` and
+// answers each No once its wait has begun.
+class WatchAndAnswerNo : public QObject {
+public:
+    explicit WatchAndAnswerNo(QuestionSeen& seen) : seen_(seen) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~WatchAndAnswerNo() override { QCoreApplication::instance()->removeEventFilter(this); }
+    WatchAndAnswerNo(const WatchAndAnswerNo&) = delete;
+    WatchAndAnswerNo& operator=(const WatchAndAnswerNo&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (event->type() == QEvent::Show && !event->spontaneous() && box != nullptr) {
+            if (seen_.asked++ == 0) record(*box);
+            QMetaObject::invokeMethod(
+                box, [box] { box->button(QMessageBox::No)->click(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void record(QMessageBox& box) {
+        seen_.text = box.text();
+        seen_.caption = box.windowTitle();
+        seen_.defaultIsNo =
+            static_cast<QAbstractButton*>(box.defaultButton()) == box.button(QMessageBox::No);
+        seen_.question = box.icon() == QMessageBox::Question;
+        seen_.boardEnabled = appfixture::View().isEnabled();
+        seen_.modeless = box.parentWidget() == nullptr && box.windowModality() == Qt::NonModal &&
+                         QApplication::activeModalWidget() == nullptr;
+        seen_.board = boardimage::ReadBoard(appfixture::Picture());
+    }
+
+    QuestionSeen& seen_;
+};
 
 // Game > New, by the menu or by F2 in the question box.
 void NewGameWhileAsked(QMessageBox* box, bool byKey) {
@@ -110,7 +130,7 @@ void TestGameOver::init() {
 
 void TestGameOver::cleanup() {
     appfixture::CancelPending();
-    appfixture::Game().cancelQuit();
+    appfixture::CancelQuit();
 }
 
 void TestGameOver::questionAskedOnce_data() {
@@ -125,8 +145,8 @@ void TestGameOver::questionAskedOnce_data() {
 void TestGameOver::questionAskedOnce() {
     QFETCH(int, ending);
     QFETCH(QString, text);
-    TQuestionSeen seen;
-    WatchAndAnswerNo(seen);
+    QuestionSeen seen;
+    const WatchAndAnswerNo watch(seen);
     EndTheGame(ending);
     QCOMPARE(seen.asked, 1);
     QCOMPARE(seen.text, text);
@@ -147,26 +167,28 @@ void TestGameOver::questionAskedOnce() {
 }
 
 void TestGameOver::onlyYesAndNoAnswer_data() {
-    QTest::addColumn<TAnswer>("answer");
+    QTest::addColumn<Answer>("answer");
     QTest::addColumn<bool>("yes");
-    QTest::newRow("Yes clicked") << TAnswer::ClickYes << true;
-    QTest::newRow("No clicked") << TAnswer::ClickNo << false;
-    QTest::newRow("Y") << TAnswer::KeyY << true;
-    QTest::newRow("N") << TAnswer::KeyN << false;
-    QTest::newRow("Enter presses No, the default button") << TAnswer::Return << false;
-    QTest::newRow("Space presses No, the focused button") << TAnswer::Space << false;
+    QTest::newRow("Yes clicked") << Answer::ClickYes << true;
+    QTest::newRow("No clicked") << Answer::ClickNo << false;
+    QTest::newRow("Y") << Answer::KeyY << true;
+    QTest::newRow("N") << Answer::KeyN << false;
+    QTest::newRow("Enter presses No, the default button") << Answer::Return << false;
+    QTest::newRow("Space presses No, the focused button") << Answer::Space << false;
 }
 
 // The box has the keyboard when it shows, on No. Esc and a close request (what the close box
 // and Alt+F4 send) leave it open; its buttons and their keys answer it, and the keyboard goes
 // back to the main window.
 void TestGameOver::onlyYesAndNoAnswer() {
-    QFETCH(TAnswer, answer);
+    QFETCH(Answer, answer);
     QFETCH(bool, yes);
     bool active = false;
     bool onNo = false;
     bool openAfterEscape = false;
     bool openAfterClose = false;
+    // The person plays in the main window, which has the keyboard when the question comes.
+    appfixture::ActivateMain();
     appfixture::WhenReady(
         [] { return appfixture::VisibleMessageBox() != nullptr; },
         [&] {
@@ -182,22 +204,22 @@ void TestGameOver::onlyYesAndNoAnswer() {
             QCoreApplication::sendEvent(box->windowHandle(), &close);
             openAfterClose = box->isVisible() && !appfixture::Game().isQuitting();
             switch (answer) {
-                case TAnswer::ClickYes:
+                case Answer::ClickYes:
                     QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
                     break;
-                case TAnswer::ClickNo:
+                case Answer::ClickNo:
                     QTest::mouseClick(no, Qt::LeftButton);
                     break;
-                case TAnswer::KeyY:
+                case Answer::KeyY:
                     QTest::keyClick(keys, Qt::Key_Y);
                     break;
-                case TAnswer::KeyN:
+                case Answer::KeyN:
                     QTest::keyClick(keys, Qt::Key_N);
                     break;
-                case TAnswer::Return:
+                case Answer::Return:
                     QTest::keyClick(keys, Qt::Key_Return);
                     break;
-                case TAnswer::Space:
+                case Answer::Space:
                     QTest::keyClick(keys, Qt::Key_Space);
                     break;
             }

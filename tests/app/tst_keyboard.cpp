@@ -255,7 +255,7 @@ void TestKeyboard::cursorKeys() {
     View().placeCursor(from.x(), from.y());
     Key(static_cast<Qt::Key>(key));
     QCOMPARE(View().cursor(), to);
-    QVERIFY(View().isCursorShown());
+    QVERIFY(appfixture::CursorShown());
     QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
 }
 
@@ -344,20 +344,20 @@ void TestKeyboard::focusComesBack() {
 // picture is the mouse player's.
 void TestKeyboard::cursorDrawnOnlyAfterKey() {
     HideCursor();
-    const QImage mouseOnly = View().picture();
+    const QImage mouseOnly = appfixture::DevicePicture();
     QCOMPARE(CountColour(mouseOnly, boardcolours::kBlue), 0);
     View().placeCursor(4, 4);
-    QCOMPARE(View().picture(), mouseOnly);
+    QCOMPARE(appfixture::DevicePicture(), mouseOnly);
     Key(Qt::Key_Right);
-    QVERIFY(View().picture() != mouseOnly);
-    QVERIFY(CountColour(View().picture(), boardcolours::kBlue) > 0);
+    QVERIFY(appfixture::DevicePicture() != mouseOnly);
+    QVERIFY(CountColour(appfixture::DevicePicture(), boardcolours::kBlue) > 0);
     appfixture::ComparePictureWithBoard();
     HideCursor();
-    QCOMPARE(View().picture(), mouseOnly);
+    QCOMPARE(appfixture::DevicePicture(), mouseOnly);
     // The cursor moved to a pressed square, and is not drawn there.
     appfixture::Press(appfixture::SquarePoint(10));
     QCOMPARE(View().cursor(), QPoint(3, 3));
-    QCOMPARE(CountColour(View().picture(), boardcolours::kBlue), 0);
+    QCOMPARE(CountColour(appfixture::DevicePicture(), boardcolours::kBlue), 0);
     appfixture::Release(appfixture::SquarePoint(10));
 }
 
@@ -365,12 +365,12 @@ void TestKeyboard::cursorDrawnOnlyAfterKey() {
 // the square's edge and the two pixels inside it, and nothing else of the picture changes.
 void TestKeyboard::cursorIsSharp() {
     HideCursor();
-    const QImage before = View().picture();
+    const QImage before = appfixture::DevicePicture();
     View().placeCursor(3, 4);
     Key(Qt::Key_Right);
-    const QImage& after = View().picture();
+    const QImage& after = appfixture::DevicePicture();
     QImage scratch;
-    const PixelCanvas canvas(scratch, View().pictureScale());
+    const PixelCanvas canvas(scratch, appfixture::PictureScale());
     const boardgeometry::CellBox box = boardgeometry::cellBoxAt(View().width(), 4, 4);
     const QRect outer(
         QPoint(canvas.toDevice(box.left + 1), canvas.toDevice(box.top + 1)),

@@ -15,15 +15,15 @@
 
 namespace {
 
-enum class TEnd { Exit, F10, CloseBox, AnswerNo };
+enum class Ending { Exit, F10, CloseBox, AnswerNo };
 
 constexpr int kLoopLimitMs = 20000;
 
 // Game > Exit, F10 or the main window's close box.
-void EndBy(TEnd how) {
-    if (how == TEnd::Exit) appfixture::Action("actionExit")->trigger();
-    if (how == TEnd::F10) QTest::keyClick(&appfixture::Window(), Qt::Key_F10);
-    if (how == TEnd::CloseBox) appfixture::Window().close();
+void EndBy(Ending how) {
+    if (how == Ending::Exit) appfixture::Action("actionExit")->trigger();
+    if (how == Ending::F10) QTest::keyClick(&appfixture::Window(), Qt::Key_F10);
+    if (how == Ending::CloseBox) appfixture::Window().close();
 }
 
 // Once the loop runs: the person's jump 14x21 ends the game, and the question is answered No.
@@ -38,8 +38,8 @@ void EndByAnswerNo(bool& acted) {
 
 // Arms the end for the loop about to run: `how` while waiting or during the computer's turn
 // after 9-13, a question being closed and recorded in `asked`; or the answer No.
-void ArmEnd(TEnd how, bool duringSearch, bool& acted, bool& asked) {
-    if (how == TEnd::AnswerNo) return EndByAnswerNo(acted);
+void ArmEnd(Ending how, bool duringSearch, bool& acted, bool& asked) {
+    if (how == Ending::AnswerNo) return EndByAnswerNo(acted);
     appfixture::CloseMessageBox(&asked);
     const auto end = [how, &acted] {
         acted = true;
@@ -69,19 +69,21 @@ int ExecGuarded(bool& forced) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(TEnd)
+Q_DECLARE_METATYPE(Ending)
 
 class TestLifecycle : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void init();
     void cleanup();
     void endsTheEventLoop_data();
     void endsTheEventLoop();
     void windowsDestroyedAfterTheLoop();
 };
 
-void TestLifecycle::initTestCase() {
+// A window made again after windowsDestroyedAfterTheLoop installs its own hook: searches are
+// slowed down for each test.
+void TestLifecycle::init() {
     appfixture::Window();
     appfixture::SlowDownSearches();
 }
@@ -91,19 +93,19 @@ void TestLifecycle::cleanup() {
 }
 
 void TestLifecycle::endsTheEventLoop_data() {
-    QTest::addColumn<TEnd>("how");
+    QTest::addColumn<Ending>("how");
     QTest::addColumn<bool>("duringSearch");
-    QTest::newRow("Game > Exit while waiting") << TEnd::Exit << false;
-    QTest::newRow("F10 while waiting") << TEnd::F10 << false;
-    QTest::newRow("close box while waiting") << TEnd::CloseBox << false;
-    QTest::newRow("Game > Exit during the computer's turn") << TEnd::Exit << true;
-    QTest::newRow("F10 during the computer's turn") << TEnd::F10 << true;
-    QTest::newRow("close box during the computer's turn") << TEnd::CloseBox << true;
-    QTest::newRow("No to the game-over question") << TEnd::AnswerNo << false;
+    QTest::newRow("Game > Exit while waiting") << Ending::Exit << false;
+    QTest::newRow("F10 while waiting") << Ending::F10 << false;
+    QTest::newRow("close box while waiting") << Ending::CloseBox << false;
+    QTest::newRow("Game > Exit during the computer's turn") << Ending::Exit << true;
+    QTest::newRow("F10 during the computer's turn") << Ending::F10 << true;
+    QTest::newRow("close box during the computer's turn") << Ending::CloseBox << true;
+    QTest::newRow("No to the game-over question") << Ending::AnswerNo << false;
 }
 
 void TestLifecycle::endsTheEventLoop() {
-    QFETCH(TEnd, how);
+    QFETCH(Ending, how);
     QFETCH(bool, duringSearch);
     appfixture::StartGame(0, 3);
     appfixture::ActivateMain();

@@ -24,11 +24,11 @@ namespace {
 
 using preferences::kHard;
 
-enum class TWhen { FirstProcessing, DuringSearch };
-enum class TInput { Menu, Key, CloseBox };
+enum class Moment { FirstProcessing, DuringSearch };
+enum class Input { Menu, Key, CloseBox };
 
-void At(TWhen when, std::function<void()> action) {
-    if (when == TWhen::DuringSearch) {
+void At(Moment when, std::function<void()> action) {
+    if (when == Moment::DuringSearch) {
         appfixture::DuringSearch(std::move(action));
     } else {
         appfixture::WhenThinking(std::move(action));
@@ -41,8 +41,8 @@ void HandOverToBlack() {
 }
 
 // Game > New by the menu or by F2.
-void ChooseNew(TInput input) {
-    if (input == TInput::Key) {
+void ChooseNew(Input input) {
+    if (input == Input::Key) {
         QTest::keyClick(&appfixture::Window(), Qt::Key_F2);
     } else {
         appfixture::Action("actionNew")->trigger();
@@ -64,14 +64,14 @@ void CompareFreshGame(bool opening) {
 }
 
 // What the board showed between the press and the release of a move.
-struct TPressSeen {
+struct PressSeen {
     bool down;
     std::uint64_t highlights;
 };
 
 // The move entered by mouse events, or by calling the handlers themselves, as input queued
 // before the board is disabled reaches them.
-TPressSeen EnterMove(bool direct, std::int32_t fromSquare, std::int32_t toSquare) {
+PressSeen EnterMove(bool direct, std::int32_t fromSquare, std::int32_t toSquare) {
     const QPoint from = SquarePoint(fromSquare);
     const QPoint to = SquarePoint(toSquare);
     if (direct) {
@@ -81,8 +81,8 @@ TPressSeen EnterMove(bool direct, std::int32_t fromSquare, std::int32_t toSquare
         appfixture::Move(from);
         appfixture::Press(from);
     }
-    const TPressSeen seen{appfixture::Game().isButtonDown(),
-                          boardimage::ReadHighlights(appfixture::Picture())};
+    const PressSeen seen{appfixture::Game().isButtonDown(),
+                         boardimage::ReadHighlights(appfixture::Picture())};
     if (direct) {
         appfixture::Game().release(toSquare);
     } else {
@@ -93,8 +93,8 @@ TPressSeen EnterMove(bool direct, std::int32_t fromSquare, std::int32_t toSquare
 
 }  // namespace
 
-Q_DECLARE_METATYPE(TWhen)
-Q_DECLARE_METATYPE(TInput)
+Q_DECLARE_METATYPE(Moment)
+Q_DECLARE_METATYPE(Input)
 
 class TestOpenPoints : public QObject {
     Q_OBJECT
@@ -129,27 +129,27 @@ void TestOpenPoints::init() {
 
 void TestOpenPoints::cleanup() {
     appfixture::CancelPending();
-    appfixture::Game().cancelQuit();
+    appfixture::CancelQuit();
 }
 
 void TestOpenPoints::newGameDuringComputersTurn_data() {
-    QTest::addColumn<TWhen>("when");
-    QTest::addColumn<TInput>("input");
+    QTest::addColumn<Moment>("when");
+    QTest::addColumn<Input>("input");
     QTest::addColumn<int>("white");  // White's level when New is chosen
     QTest::addColumn<int>("times");
-    QTest::newRow("menu during the search") << TWhen::DuringSearch << TInput::Menu << 0 << 1;
-    QTest::newRow("F2 during the search") << TWhen::DuringSearch << TInput::Key << 0 << 1;
-    QTest::newRow("menu twice during the search") << TWhen::DuringSearch << TInput::Menu << 0 << 2;
+    QTest::newRow("menu during the search") << Moment::DuringSearch << Input::Menu << 0 << 1;
+    QTest::newRow("F2 during the search") << Moment::DuringSearch << Input::Key << 0 << 1;
+    QTest::newRow("menu twice during the search") << Moment::DuringSearch << Input::Menu << 0 << 2;
     QTest::newRow("menu at the first processing")
-        << TWhen::FirstProcessing << TInput::Menu << 0 << 1;
+        << Moment::FirstProcessing << Input::Menu << 0 << 1;
     QTest::newRow("menu during the search, White the computer")
-        << TWhen::DuringSearch << TInput::Menu << 1 << 1;
+        << Moment::DuringSearch << Input::Menu << 1 << 1;
 }
 
 // The turn applies nothing; the new game is what the board shows when the release returns.
 void TestOpenPoints::newGameDuringComputersTurn() {
-    QFETCH(TWhen, when);
-    QFETCH(TInput, input);
+    QFETCH(Moment, when);
+    QFETCH(Input, input);
     QFETCH(int, white);
     QFETCH(int, times);
     ActivateMain();
@@ -190,19 +190,19 @@ void TestOpenPoints::newGameDuringOpeningSearch() {
 }
 
 void TestOpenPoints::mouseDuringTurnIgnored_data() {
-    QTest::addColumn<TWhen>("when");
+    QTest::addColumn<Moment>("when");
     QTest::addColumn<bool>("direct");  // calls the handlers, as input queued before disabling
-    QTest::newRow("events at the first processing") << TWhen::FirstProcessing << false;
-    QTest::newRow("handlers during the search") << TWhen::DuringSearch << true;
-    QTest::newRow("events during the search") << TWhen::DuringSearch << false;
+    QTest::newRow("events at the first processing") << Moment::FirstProcessing << false;
+    QTest::newRow("handlers during the search") << Moment::DuringSearch << true;
+    QTest::newRow("events during the search") << Moment::DuringSearch << false;
 }
 
 // White's move 10-14 entered while Black thinks selects and makes nothing.
 void TestOpenPoints::mouseDuringTurnIgnored() {
-    QFETCH(TWhen, when);
+    QFETCH(Moment, when);
     QFETCH(bool, direct);
     bool acted = false;
-    TPressSeen during{true, 1};
+    PressSeen during{true, 1};
     At(when, [&] {
         acted = true;
         during = EnterMove(direct, 10, 14);
@@ -267,22 +267,22 @@ void TestOpenPoints::movesListedAtNewGame() {
 }
 
 void TestOpenPoints::exitDuringTurn_data() {
-    QTest::addColumn<TInput>("input");
-    QTest::newRow("Game > Exit") << TInput::Menu;
-    QTest::newRow("F10") << TInput::Key;
-    QTest::newRow("closing the main window") << TInput::CloseBox;
+    QTest::addColumn<Input>("input");
+    QTest::newRow("Game > Exit") << Input::Menu;
+    QTest::newRow("F10") << Input::Key;
+    QTest::newRow("closing the main window") << Input::CloseBox;
 }
 
 // The search stops, the turn applies nothing, no question is asked and the handler returns.
 void TestOpenPoints::exitDuringTurn() {
-    QFETCH(TInput, input);
+    QFETCH(Input, input);
     ActivateMain();
     bool acted = false;
     appfixture::DuringSearch([&] {
         acted = true;
-        if (input == TInput::Menu) appfixture::Action("actionExit")->trigger();
-        if (input == TInput::Key) QTest::keyClick(&appfixture::Window(), Qt::Key_F10);
-        if (input == TInput::CloseBox) appfixture::Window().close();
+        if (input == Input::Menu) appfixture::Action("actionExit")->trigger();
+        if (input == Input::Key) QTest::keyClick(&appfixture::Window(), Qt::Key_F10);
+        if (input == Input::CloseBox) appfixture::Window().close();
     });
     bool asked = false;
     appfixture::CloseMessageBox(&asked);
@@ -333,9 +333,9 @@ void TestOpenPoints::dialogPausesSearch() {
             [dialog] { return dialog->isVisible(); },
             [&] {
                 runningInside = appfixture::Game().isThinking();
-                pumpsOpened = appfixture::Game().eventPump().count();
+                pumpsOpened = appfixture::PumpCount();
                 QTest::qWait(30);
-                pumpsBeforeClose = appfixture::Game().eventPump().count();
+                pumpsBeforeClose = appfixture::PumpCount();
                 if (preferences) {
                     appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton")->click();
                 } else {
@@ -359,12 +359,12 @@ void TestOpenPoints::dialogPausesSearch() {
 // once in every 100 ms on average (the hook aims at one pump per 10 ms; the bound leaves
 // room for a loaded machine).
 void TestOpenPoints::hookPumpsDuringLongSearch() {
-    const std::int64_t before = appfixture::Game().eventPump().count();
+    const std::int64_t before = appfixture::PumpCount();
     QElapsedTimer clock;
     clock.start();
     const game::TMove move = game::ChooseMove(oracle::StartBoard(), 1, preferences::DepthOf(kHard));
     const qint64 elapsed = clock.elapsed();
-    const std::int64_t pumps = appfixture::Game().eventPump().count() - before;
+    const std::int64_t pumps = appfixture::PumpCount() - before;
     QVERIFY(move.FromSq >= 9 && move.FromSq <= 12);
     QVERIFY2(pumps >= 1 && pumps >= elapsed / 100 - 1,
              qPrintable(QString("%1 pumps in %2 ms").arg(pumps).arg(elapsed)));

@@ -1,17 +1,59 @@
 // The main window's place on its screen: centred by its outer bounds, and never with its title
-// bar above or left of the screen's available area.
+// bar above or left of the screen's available area. The fixed-size windows asked to maximise,
+// as a title bar that Qt draws asks: each takes the size it is given, then comes back to its
+// own size and place, the game unchanged.
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
+#include <functional>
+#include <memory>
 
+#include "aboutdialog.h"
+#include "appfixture.h"
+#include "gamecontroller.h"
+#include "mainwindow.h"
+#include "oracle/rules.h"
+#include "preferencesdialog.h"
 #include "windowframes.h"
+#include "yesnobox.h"
+
+namespace {
+
+// Whether a window has been in the maximised state while watched, and its largest size.
+class StateWatch : public QObject {
+public:
+    explicit StateWatch(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    ~StateWatch() override { window_->removeEventFilter(this); }
+    [[nodiscard]] bool maximised() const { return maximised_; }
+    [[nodiscard]] QSize largest() const { return largest_; }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && window_->isMaximized()) maximised_ = true;
+        if (event->type() == QEvent::Resize) largest_ = largest_.expandedTo(window_->size());
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    bool maximised_ = false;
+    QSize largest_;
+};
+
+}  // namespace
 
 class TestWindowFrames : public QObject {
     Q_OBJECT
 private slots:
     void centredOnScreen_data();
     void centredOnScreen();
+    void maximisedComesBack_data();
+    void maximisedComesBack();
+
+private:
+    std::unique_ptr<YesNoBox> question_;
 };
 
 // The offscreen platform's screen is 800 x 600.
@@ -34,6 +76,45 @@ void TestWindowFrames::centredOnScreen() {
     window.setFixedSize(size);
     windowframes::centreOnScreen(&window);
     QCOMPARE(window.frameGeometry().topLeft(), place);
+}
+
+void TestWindowFrames::maximisedComesBack_data() {
+    QTest::addColumn<std::function<QWidget*()>>("window");
+    QTest::newRow("main window") << std::function<QWidget*()>(
+        [] { return static_cast<QWidget*>(&appfixture::Window()); });
+    QTest::newRow("Preferences") << std::function<QWidget*()>(
+        [] { return static_cast<QWidget*>(&appfixture::Preferences()); });
+    QTest::newRow("About") << std::function<QWidget*()>(
+        [] { return static_cast<QWidget*>(&appfixture::About()); });
+    QTest::newRow("question") << std::function<QWidget*()>([this] {
+        if (!question_)
+            question_ = std::make_unique<YesNoBox>(QStringLiteral("Game over"),
+                                                   QStringLiteral("Draw. Play again?"));
+        return static_cast<QWidget*>(question_.get());
+    });
+}
+
+// The native window's state set to maximised, as Qt's own title bar sets it: the offscreen
+// platform then gives the window its screen's available area, as a compositor would.
+void TestWindowFrames::maximisedComesBack() {
+    QFETCH(std::function<QWidget*()>, window);
+    appfixture::StartGame(0, 0);
+    QWidget* shown = window();
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    const QRect normal = shown->geometry();
+    const StateWatch watch(shown);
+    shown->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTRY_VERIFY(watch.maximised());
+    QTRY_VERIFY(!shown->isMaximized() && shown->geometry() == normal &&
+                shown->maximumSize() == normal.size());
+    QVERIFY2(watch.largest().width() > normal.width(), "the maximised size was not taken");
+    QCOMPARE(shown->minimumSize(), normal.size());
+    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
+    if (shown != &appfixture::Window()) shown->hide();
+    appfixture::Play(10, 14);
+    QCOMPARE(appfixture::CountChanged(appfixture::Game().board(), oracle::StartBoard()), 2);
+    appfixture::ComparePictureWithBoard();
 }
 
 QTEST_MAIN(TestWindowFrames)

@@ -4,8 +4,9 @@
 # the processes started here stopped by their ids, the program's windows found, the board read
 # from screenshots, the mouse on its squares, turns checked, and the levels that the
 # Preferences dialog shows. Sourced; the sourcing script sets $out and $reader, $ratio (device
-# pixels to a logical pixel) before it reads the board, and $poll_shot to name the screenshot
-# the board is polled in (poll.png unless set).
+# pixels to a logical pixel) before it reads the board, $poll_shot to name the screenshot
+# the board is polled in (poll.png unless set), and $xprobe (xprobe.c) before it reads the
+# cursor.
 
 readonly kTitle="Quindle v0.2b"
 readonly kStart="wwwwwwwwwwww........bbbbbbbbbbbb"
@@ -14,10 +15,36 @@ readonly kBoard=400 kCell=40 # the board and its squares, in logical pixels
 
 pids=()
 app_pid=
+app_log=
+more_logs=() # further logs that a failure prints, such as an emulator's
 fail() {
     echo "FAIL: $*" >&2
+    local log
+    for log in "$app_log" "${more_logs[@]}"; do
+        [[ -n $log && -s $log ]] || continue
+        echo "--- $log (its last 40 lines):" >&2
+        tail -n 40 "$log" >&2
+    done
     echo "screenshots and logs: $out" >&2
     exit 1
+}
+
+# Exit status $1 of a process in words: the signal that ended it where there was one.
+describe_status() {
+    if (($1 > 128)) && kill -l "$(($1 - 128))" >/dev/null 2>&1; then
+        echo "status $1 (signal $(($1 - 128)), SIG$(kill -l "$(($1 - 128))"))"
+    else
+        echo "status $1"
+    fi
+}
+
+# Fails: quindle ($app_pid) has ended, with the status it ended with; $1 tells when.
+fail_ended() {
+    local status=0
+    wait "$app_pid" 2>/dev/null || status=$?
+    forget_pid "$app_pid"
+    app_pid=
+    fail "quindle ended with $(describe_status "$status") $1"
 }
 step() { echo "--- $*"; }
 
@@ -146,7 +173,8 @@ wait_window() {
             found=$ids
             return
         fi
-        [[ -n $app_pid ]] && ! kill -0 "$app_pid" 2>/dev/null && fail "quindle ended; no \"$1\""
+        [[ -n $app_pid ]] && ! kill -0 "$app_pid" 2>/dev/null &&
+            fail_ended "before a window \"$1\" showed"
         sleep 0.1
     done
     fail "no visible window named \"$1\" within ${kWait} s"
@@ -173,12 +201,15 @@ window_geometry() {
 
 # Starts program $2 in the X server, without QT_QPA_PLATFORM and with the settings $3...
 # (NAME=VALUE), its output in quindle-$1.log; finds its main window and checks that it is the
-# board wide with a menu bar above it. Sets app_pid, main, win_x, win_y, win_w, win_h,
+# board wide with a menu bar above it. The program speaks English, the texts looked for,
+# unless the settings give it another locale. Sets app_pid, main, win_x, win_y, win_w, win_h,
 # board_x, board_y.
 start_quindle() {
     local name=$1 program=$2 size=$((kBoard * ratio))
     shift 2
-    env -u QT_QPA_PLATFORM "$@" "$program" </dev/null >"$out/quindle-$name.log" 2>&1 &
+    app_log=$out/quindle-$name.log
+    env -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=C.UTF-8 "$@" "$program" </dev/null \
+        >"$app_log" 2>&1 &
     app_pid=$!
     pids+=("$app_pid")
     wait_window "$kTitle"
@@ -201,7 +232,7 @@ expect_exit() {
     wait "$app_pid" || status=$?
     forget_pid "$app_pid"
     app_pid=
-    [[ $status -eq 0 ]] || fail "quindle ended with status $status after $1"
+    [[ $status -eq 0 ]] || fail "quindle ended with $(describe_status "$status") after $1"
     echo "quindle ended with status 0 after $1"
 }
 
@@ -257,7 +288,7 @@ wait_board_not() {
         fi
         seen=
         [[ -n $app_pid ]] && ! kill -0 "$app_pid" 2>/dev/null &&
-            fail "quindle ended while the board was awaited"
+            fail_ended "while the board was awaited"
         sleep 0.02
     done
     fail "the board still shows ${cells:-no board} after ${kWait} s"
@@ -276,6 +307,20 @@ wait_board_readable() {
         sleep 0.05
     done
     fail "the board cannot be read $2"
+}
+
+# Waits until the cursor the X server shows is $1 (or, with --not first, anything but $1);
+# sets $cursor to it. $2 tells where.
+wait_cursor() {
+    local differ=0
+    [[ $1 == --not ]] && differ=1 && shift
+    start_clock
+    while in_time; do
+        cursor=$("$xprobe" cursor)
+        if ((differ)); then [[ $cursor != "$1" ]] && return; else [[ $cursor == "$1" ]] && return; fi
+        sleep 0.05
+    done
+    fail "$2: the cursor is $cursor"
 }
 
 # Row of square $1 and its column: sets sq_row, sq_column.

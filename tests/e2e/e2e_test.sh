@@ -232,20 +232,6 @@ play_to_game_over() {
 
 # ---------------------------------------------------------------- the cursor and the box
 
-# Waits until the cursor the X server shows is $1 (or, with --not first, anything but $1);
-# sets $cursor to it. $2 tells where.
-wait_cursor() {
-    local differ=0
-    [[ $1 == --not ]] && differ=1 && shift
-    start_clock
-    while in_time; do
-        cursor=$("$xprobe" cursor)
-        if ((differ)); then [[ $cursor != "$1" ]] && return; else [[ $cursor == "$1" ]] && return; fi
-        sleep 0.05
-    done
-    fail "$2: the cursor is $cursor"
-}
-
 # The "Game over" box $box: checks that it has the keyboard, then sets box_x, box_y, box_w,
 # box_h to its client area.
 expect_box_focused() {

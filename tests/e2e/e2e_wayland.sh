@@ -16,6 +16,9 @@
 #            question, answered Yes; F10.
 #   dialogs: 20 times Preferences opened by Alt+O, P and closed by Esc, then About by Alt+H,
 #            Enter and closed by Enter: each time the main window has the keyboard again; F10.
+#   maximise: the maximise button that Qt draws on the main window clicked: the window comes
+#            back to its size and place; a move by mouse; Preferences' maximise button clicked:
+#            the dialog comes back with its levels; levels by mouse, OK; a move by mouse; F10.
 #   keys:    a move played on the board from the keyboard (Space on e3, where the cursor
 #            starts, Right, Up, Space on f4) with the computer's reply, the cursor drawn, a
 #            selection dropped by Esc; F10.
@@ -288,6 +291,13 @@ expect_app_id() {
 # indexes), OK with Enter.
 set_levels() {
     step "Options > Preferences... (Alt+O, P): the levels $1 $2 by mouse, OK with Enter"
+    open_preferences
+    choose_levels "$1" "$2"
+}
+
+# Opens Preferences by Alt+O, P over the main window as main-only.png shows it, finds its
+# client area (dialog_x, dialog_y) and checks that it shows the default levels.
+open_preferences() {
     cp "$out/poll.png" "$out/main-only.png"
     open_dialog Preferences o p preferences.png
     dialog_client preferences.png "${kPreferencesSize%x*}" "${kPreferencesSize#*x}"
@@ -295,6 +305,10 @@ set_levels() {
         "being at ($board_x, $board_y)"
     [[ $(shown_levels) == "0 2" ]] || fail "Preferences opened showing the levels $(shown_levels)"
     expect_kwin_actions Preferences dialog
+}
+
+# In the open Preferences dialog: White's level $1 and Black's $2 by mouse, OK with Enter.
+choose_levels() {
     click_at "$(item_x "$kWhiteGroupX")" "$(item_y "$1")"
     click_at "$(item_x "$kBlackGroupX")" "$(item_y "$2")"
     park
@@ -322,11 +336,10 @@ end_by_f10() {
     expect_exit "F10"
 }
 
-scenario_play() {
-    start_program
-    step "moves by mouse, each with the computer's reply"
+# $1 moves of White's by mouse, each with the computer's reply (or a capture to be continued).
+play_by_mouse() {
     local n from to next after before highlighted
-    for ((n = 1; n <= kMoves; n++)); do
+    for ((n = 1; n <= $1; n++)); do
         before=$cells
         read -r _ from to next after < <("$reader" "$out/poll.png" "$board_x" "$board_y" --play w |
             grep '^play ')
@@ -350,6 +363,12 @@ scenario_play() {
         expect_turn "$after" "$cells" b
         echo "White $from -> $to; Black replied: $after -> $cells"
     done
+}
+
+scenario_play() {
+    start_program
+    step "moves by mouse, each with the computer's reply"
+    play_by_mouse "$kMoves"
     import -window root "$out/after-moves.png"
 
     set_levels 1 1
@@ -463,6 +482,98 @@ scenario_dialogs() {
         wait_keyboard_on_main "round $round, About closed"
     done
     echo "$kDialogRounds rounds: each dialog opened by its keys and closed"
+    end_by_f10
+}
+
+# Qt's own title bar, drawn where the compositor leaves it to the client (weston, mutter): 30
+# pixels high over a 3-pixel border, its buttons 18 pixels wide, 5 apart and 8 in from the
+# right border. The maximise button, the second from the right, has its centre 37 pixels left
+# of the client area's right edge and 15 above its top. The main window's client area starts
+# with its menu bar.
+readonly kMaximiseLeft=37 kMaximiseAbove=15 kMenuBarHeight=18
+
+requests_of() { grep -c "xdg_toplevel@[0-9]*\.$1()" "$out/protocol.log" || true; }
+
+# The xdg_surface of the first (the main window's) or the last toplevel window made.
+toplevel_surface() {
+    sed -n 's/.*\(xdg_surface@[0-9]*\)\.get_toplevel(.*/\1/p' "$out/protocol.log" | "$1" -n 1
+}
+
+# The window geometry last set for xdg_surface $1.
+window_geometry_of() {
+    grep -o "$1\.set_window_geometry([^)]*)" "$out/protocol.log" | tail -n 1
+}
+
+# Clicks the maximise button over the client area whose top-right corner is at ($1, $2), of
+# the window named $3 with the xdg_surface $4: the program asks to be maximised, survives the
+# compositor's answer, asks at once to be back in the normal state and sets its window
+# geometry back to what it was.
+click_maximise() {
+    local maximised unmaximised before
+    maximised=$(requests_of set_maximized)
+    unmaximised=$(requests_of unset_maximized)
+    before=$(window_geometry_of "$4")
+    click_at "$(($1 - kMaximiseLeft))" "$(($2 - kMaximiseAbove))"
+    start_clock
+    while in_time; do
+        kill -0 "$app_pid" 2>/dev/null ||
+            fail "quindle ended after a click on $3's maximise button:" \
+                "$(grep -m 1 'error' "$out/protocol.log")"
+        (($(requests_of unset_maximized) > unmaximised)) &&
+            [[ $(window_geometry_of "$4") == "$before" ]] && break
+        sleep 0.1
+    done
+    (($(requests_of set_maximized) > maximised)) ||
+        fail "a click on $3's maximise button asked for no maximising"
+    (($(requests_of unset_maximized) > unmaximised)) || fail "$3 stays maximised"
+    [[ $(window_geometry_of "$4") == "$before" ]] ||
+        fail "$3's geometry is $(window_geometry_of "$4"), not $before as before"
+    echo "$3 maximised by its button and back: $before"
+}
+
+scenario_maximise() {
+    start_program
+    local main_x=$board_x main_y=$board_y main_surface
+    main_surface=$(toplevel_surface head)
+    step "the main window's maximise button: the window comes back to its size and place"
+    click_maximise "$((board_x + kBoard))" "$((board_y - kMenuBarHeight))" "$kTitle" \
+        "$main_surface"
+    park
+    start_clock
+    while in_time; do
+        find_board "after the maximise button"
+        ((board_x == main_x && board_y == main_y)) && break
+        sleep 0.1
+    done
+    ((board_x == main_x && board_y == main_y)) ||
+        fail "the main window came back with its board at ($board_x, $board_y), not ($main_x, $main_y)"
+    wait_board_is "$kStart" "after the maximise button"
+
+    step "a move by mouse and the computer's reply"
+    play_by_mouse 1
+
+    step "Preferences' maximise button: the dialog comes back; levels by mouse, OK with Enter"
+    look poll.png
+    open_preferences
+    local box_x=$dialog_x box_y=$dialog_y
+    click_maximise "$((dialog_x + ${kPreferencesSize%x*}))" "$dialog_y" Preferences \
+        "$(toplevel_surface tail)"
+    park
+    start_clock
+    while in_time; do
+        import -window root "$out/preferences-back.png"
+        dialog_client preferences-back.png "${kPreferencesSize%x*}" "${kPreferencesSize#*x}"
+        ((dialog_x == box_x && dialog_y == box_y)) && [[ $(shown_levels) == "0 2" ]] && break
+        sleep 0.1
+    done
+    ((dialog_x == box_x && dialog_y == box_y)) ||
+        fail "Preferences came back at ($dialog_x, $dialog_y), not ($box_x, $box_y)"
+    [[ $(shown_levels) == "0 2" ]] || fail "Preferences shows the levels $(shown_levels) when back"
+    choose_levels 0 1
+
+    step "a move by mouse against Computer - Easy"
+    wait_board_readable poll.png "after Preferences closed"
+    play_by_mouse 1
     end_by_f10
 }
 

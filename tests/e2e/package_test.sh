@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Tests the Debian package as it ships: lintian on it (any error or warning fails), then its
-# contents unpacked into a scratch folder: the control fields, the desktop entry and the
+# contents unpacked into a scratch folder: the control fields, the one version of the package,
+# the changelog, the metainfo, the manual page and the title bar, the desktop entry and the
 # metainfo validated there, the icons, the manual page and the stripped program, which is
 # then started from the unpacked tree in Xvfb, on this CPU and on a baseline x86-64 CPU
 # without POPCNT (qemu-x86_64 -cpu qemu64): the start position shows, and a person's move by
-# mouse gets the computer's reply.
+# mouse gets the computer's reply. A program that ends too soon is reported with its exit
+# status and its output, and under qemu with qemu's log.
 #
 #   package_test.sh DEB READ_BOARD OUTDIR
 #
@@ -20,8 +22,8 @@ readonly icon_sizes=(16 22 24 32 48 64 128 256)
 readonly ratio=1
 
 [[ -f $deb ]] || fail "no package at $deb: build it with cmake --build build --target package"
-prepare lintian dpkg-deb desktop-file-validate appstreamcli man file objdump qemu-x86_64 \
-    Xvfb xdotool xwininfo import
+prepare lintian dpkg-deb dpkg-parsechangelog desktop-file-validate appstreamcli man file objdump \
+    qemu-x86_64 Xvfb xdotool xwininfo import
 readonly root=$out/root
 
 step "lintian $(basename "$deb")"
@@ -67,6 +69,20 @@ fi
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo launches no $app_id.desktop"
 
+step "one version: the package's, the changelog's, the metainfo's and the title's"
+version=$(field Version)
+shown=${kTitle#Quindle v}
+changelog_version=$(dpkg-parsechangelog -l "$root/usr/share/doc/quindle/changelog.gz" -SVersion)
+[[ $changelog_version == "$version" ]] ||
+    fail "the changelog's top entry is $changelog_version, the package $version"
+release=$(grep -m 1 -o '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
+[[ $release == "$version" ]] ||
+    fail "the metainfo's latest release is $release, the package $version"
+# The program shows a pre-release without Debian's tilde: 0.2~b as 0.2b.
+[[ ${version/\~/} == "$shown" ]] ||
+    fail "the package's $version is not the $shown that the title shows"
+echo "package $version, shown as $shown"
+
 step "icons"
 for size in "${icon_sizes[@]}"; do
     png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
@@ -82,6 +98,8 @@ page=$root/usr/share/man/man6/quindle.6.gz
 LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" >"$out/quindle.6.txt" 2>"$out/man.log"
 [[ ! -s $out/man.log ]] || fail "man warns: $(cat "$out/man.log")"
 grep -q 'F10' "$out/quindle.6.txt" || fail "the manual page does not tell the menu's keys"
+grep -q "^Quindle $shown " "$out/quindle.6.txt" ||
+    fail "the manual page's footer does not name Quindle $shown"
 
 step "the program"
 program=$root/usr/games/quindle
@@ -111,7 +129,11 @@ play_first_move "$program" native
 
 step "the unpacked program plays, on a baseline x86-64 CPU (qemu64: no POPCNT, SSE4 or AVX)"
 baseline=$out/quindle-qemu64
-printf '#!/bin/sh\nexec qemu-x86_64 -cpu qemu64 "%s" "$@"\n' "$program" >"$baseline"
+# qemu's own log: what it does not implement and the program's invalid requests of it. Its
+# fatal messages go to the program's output, with the program's own.
+more_logs+=("$out/qemu.log")
+printf '#!/bin/sh\nexec qemu-x86_64 -cpu qemu64 -d unimp,guest_errors -D "%s" "%s" "$@"\n' \
+    "$out/qemu.log" "$program" >"$baseline"
 chmod +x "$baseline"
 play_first_move "$baseline" qemu64
 

@@ -38,11 +38,11 @@ enum ExitCode { kRead = 0, kUsage = 1, kNoBoard = 2, kUnknownSquare = 3 };
 
 // A square's letter in the board notation, or '*' for a highlight and '?' for a look that
 // is none of the drawings.
-char Letter(boardimage::TSquareLook look) {
+char Letter(boardimage::SquareLook look) {
     switch (look) {
-        case boardimage::TSquareLook::Highlight:
+        case boardimage::SquareLook::Highlight:
             return '*';
-        case boardimage::TSquareLook::Unknown:
+        case boardimage::SquareLook::Unknown:
             return '?';
         default:
             return oracle::Letter(boardimage::CodeOf(look));

@@ -5,32 +5,18 @@
 # SOURCE_DATE_EPOCH. The three packages have to be the same bytes; diffoscope's report shows
 # where they differ. Then, on the package built under umask 077: lintian (any error or warning
 # fails), every file time the top changelog entry's, hardening-check on the packaged program
-# (PIE, stack protector, read-only relocations, immediate binding), and _FORTIFY_SOURCE in every
-# compile of that build.
+# (PIE, stack protector, fortified functions, read-only relocations, immediate binding), and
+# _FORTIFY_SOURCE in every compile of that build. The builds get no CFLAGS, CXXFLAGS, CPPFLAGS or
+# LDFLAGS from the environment, so that the hardening defaults apply.
 #
 #   reproducible_test.sh SOURCE OUTDIR [JOBS]
 #
 # SOURCE: the checkout (a git work tree); OUTDIR: the scratch folder (emptied first); JOBS:
 # parallel compiles per build (4 unless given). Only committed files are built.
 set -euo pipefail
-if (($# < 2 || $# > 3)); then
-    echo "usage: $0 SOURCE OUTDIR [JOBS]" >&2
-    exit 2
-fi
-readonly source=$1 out=$2 jobs=${3:-4}
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "logs: $out" >&2
-    exit 1
-}
-step() { echo "--- $*"; }
-
-for tool in git cmake ninja dpkg-deb dpkg-parsechangelog lintian hardening-check diffoscope; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
-done
-rm -rf "$out"
-mkdir -p "$out"
+# shellcheck source=builds.sh
+source "$(dirname "$0")/builds.sh" "$@"
+prepare git cmake ninja dpkg-deb dpkg-parsechangelog lintian hardening-check diffoscope
 unset SOURCE_DATE_EPOCH
 commit=$(git -C "$source" rev-parse HEAD)
 readonly commit
@@ -96,9 +82,15 @@ others=$(grep -vF " $expected " "$out/data.txt" || true)
 
 step "hardening-check on the packaged program"
 dpkg-deb -x "$deb" "$out/root"
-hardening-check "$out/root/usr/games/quindle" | tee "$out/hardening.txt" || true
+# Control flow integrity is the one check left out: hardening-check looks for the IBT and SHSTK
+# property, which the linker gives a program only when every object linked has it, and Debian
+# 12's start-up files (crt1.o, crti.o) have it not, whatever the program's own flags.
+status=0
+hardening-check --nocfprotection "$out/root/usr/games/quindle" | tee "$out/hardening.txt" ||
+    status=$?
+((status == 0)) || fail "hardening-check finds a protection missing (status $status)"
 for line in "Position Independent Executable: yes" "Stack protected: yes" \
-    "Read-only relocations: yes" "Immediate binding: yes"; do
+    "Fortify Source functions: yes" "Read-only relocations: yes" "Immediate binding: yes"; do
     grep -qF " $line" "$out/hardening.txt" || fail "hardening-check does not report \"$line\""
 done
 

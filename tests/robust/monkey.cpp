@@ -27,7 +27,7 @@
 namespace robust {
 namespace {
 
-TMonkey* running = nullptr;
+Monkey* running = nullptr;
 QtMessageHandler previousHandler = nullptr;
 
 // Warnings that the offscreen platform and QTest print in normal operation: the board
@@ -79,39 +79,39 @@ BoardView* Board() {
 
 }  // namespace
 
-TMonkey::TMonkey(std::uint32_t seed, TMonkeyMode mode, std::int64_t events)
+Monkey::Monkey(std::uint32_t seed, MonkeyMode mode, std::int64_t events)
     : rng_(seed), seed_(seed), mode_(mode), budget_(events) {
     running = this;
-    game::SetMessageHook(&TMonkey::Hook);
+    game::SetMessageHook(&Monkey::Hook);
     previousHandler = qInstallMessageHandler(&WatchMessages);
 }
 
-void TMonkey::Warned(const QString& message) {
+void Monkey::Warned(const QString& message) {
     Fail("Qt warns: " + message);
 }
 
-TMonkey::~TMonkey() {
+Monkey::~Monkey() {
     qInstallMessageHandler(previousHandler);
     running = nullptr;
-    appfixture::Game().eventPump().install();
+    appfixture::Pump().install();
 }
 
-bool TMonkey::Hook() {
+bool Monkey::Hook() {
     if (running != nullptr && running->active_ && running->rng_() % kHookOdds == 0)
-        running->Tick(TOrigin::Hook);
-    return appfixture::Game().eventPump().pumpIfDue();
+        running->Tick(Origin::Hook);
+    return appfixture::Pump().pumpIfDue();
 }
 
-QString TMonkey::Run() {
+QString Monkey::Run() {
     while (sent_ < budget_ && failure_.isEmpty())
         RunSession();
     return failure_;
 }
 
-void TMonkey::RunSession() {
+void Monkey::RunSession() {
     ++sessions_;
     sessionLog_.clear();
-    observer_ = TObserver{};
+    observer_ = Observer{};
     Log(QString("session %1: White level %2, Black level %3")
             .arg(sessions_)
             .arg(mode_.white)
@@ -126,7 +126,7 @@ void TMonkey::RunSession() {
         timers.push_back(std::make_unique<QTimer>());
         timers.back()->setInterval(0);
         QObject::connect(timers.back().get(), &QTimer::timeout, &queue_,
-                         [this] { Tick(TOrigin::Timer); });
+                         [this] { Tick(Origin::Timer); });
     }
     timers_ = &timers;
     QObject::connect(appfixture::Action("actionNew"), &QAction::triggered, &queue_,
@@ -146,13 +146,13 @@ void TMonkey::RunSession() {
     if (appfixture::Game().isThinking()) Fail("a search outlives the application");
 }
 
-void TMonkey::Tick(TOrigin origin) {
+void Monkey::Tick(Origin origin) {
     if (!active_ || !failure_.isEmpty() || appfixture::Game().isQuitting()) return;
     // The timer acts in a loop that has opened since the monkey's last event (a dialog, the
     // question), not where a handler merely pumps events: inside a search, events come from
     // the hook, at moments the generator picks.
     const int loopLevel = QThread::currentThread()->loopLevel();
-    if (origin == TOrigin::Timer && depth_ > 0 && loopLevel <= loopLevels_[depth_]) return;
+    if (origin == Origin::Timer && depth_ > 0 && loopLevel <= loopLevels_[depth_]) return;
     if (depth_ >= kMaxNesting) return CloseWithoutNesting();
     // A dialog closed but not yet returned from its loop: no person is that quick.
     if (dialogsRunning_ > 0 && !DialogOpen()) return;
@@ -163,7 +163,7 @@ void TMonkey::Tick(TOrigin origin) {
     });
 }
 
-void TMonkey::Nested(const std::function<void()>& action) {
+void Monkey::Nested(const std::function<void()>& action) {
     ++depth_;
     loopLevels_[depth_] = QThread::currentThread()->loopLevel();
     QTimer& inner = *(*timers_)[depth_];
@@ -174,7 +174,7 @@ void TMonkey::Nested(const std::function<void()>& action) {
     --depth_;
 }
 
-void TMonkey::Act(TOrigin origin) {
+void Monkey::Act(Origin origin) {
     if (sent_ >= budget_) {
         EndSession();
     } else if (DialogOpen()) {
@@ -186,9 +186,9 @@ void TMonkey::Act(TOrigin origin) {
     }
 }
 
-void TMonkey::MainWindowEvent(TOrigin origin) {
+void Monkey::MainWindowEvent(Origin origin) {
     const int r = Percent();
-    if (origin == TOrigin::Hook) {
+    if (origin == Origin::Hook) {
         if (r < 10) return Press(RandomPoint(), RandomButton());
         if (r < 20) return Release(RandomPoint(), RandomButton());
         if (r < 25) return MoveTo(RandomPoint());
@@ -212,7 +212,7 @@ void TMonkey::MainWindowEvent(TOrigin origin) {
     LegalMoveClick();
 }
 
-void TMonkey::QuestionEvent() {
+void Monkey::QuestionEvent() {
     QMessageBox* box = appfixture::VisibleMessageBox();
     const int r = Percent();
     ++sent_;
@@ -240,19 +240,19 @@ void TMonkey::QuestionEvent() {
     CheckNow();
 }
 
-void TMonkey::DialogEvent() {
+void Monkey::DialogEvent() {
     QWidget* dialog = QApplication::activeModalWidget();
     if (dialog == &appfixture::Preferences()) return PreferencesEvent();
     if (dialog == &appfixture::About()) return AboutEvent();
     Fail("an unknown modal window is open: " + dialog->windowTitle());
 }
 
-void TMonkey::PreferencesEvent() {
+void Monkey::PreferencesEvent() {
     PreferencesDialog* dialog = &appfixture::Preferences();
     const int r = Percent();
     ++sent_;
     if (r < 60) {
-        RadioGroup* group = r < 30 ? dialog->whiteGroup() : dialog->blackGroup();
+        RadioGroup* group = r < 30 ? appfixture::WhiteGroup() : appfixture::BlackGroup();
         const QList<QRadioButton*> items = group->findChildren<QRadioButton*>();
         int pick = Percent();
         int level = 0;
@@ -279,7 +279,7 @@ void TMonkey::PreferencesEvent() {
     CheckNow();
 }
 
-void TMonkey::AboutEvent() {
+void Monkey::AboutEvent() {
     const int r = Percent();
     ++sent_;
     if (r < 60) {
@@ -299,7 +299,7 @@ void TMonkey::AboutEvent() {
 }
 
 // As deep as the monkey goes: it only closes what is open, so that the loops unwind.
-void TMonkey::CloseWithoutNesting() {
+void Monkey::CloseWithoutNesting() {
     if (DialogOpen()) {
         Log("too deep: the dialog is closed");
         static_cast<QDialog*>(QApplication::activeModalWidget())->reject();
@@ -310,7 +310,7 @@ void TMonkey::CloseWithoutNesting() {
     }
 }
 
-void TMonkey::EndSession() {
+void Monkey::EndSession() {
     if (DialogOpen()) {
         Log("events spent: the dialog is closed");
         static_cast<QDialog*>(QApplication::activeModalWidget())->reject();
@@ -320,7 +320,7 @@ void TMonkey::EndSession() {
     appfixture::Action("actionExit")->trigger();
 }
 
-void TMonkey::LegalMoveClick() {
+void Monkey::LegalMoveClick() {
     if (appfixture::Game().moveCount() <= 0) {
         const QPoint at = RandomPoint();
         Press(at, Qt::LeftButton);
@@ -339,7 +339,7 @@ void TMonkey::LegalMoveClick() {
 
 // A key on the board: the cursor's keys, Space, Enter and Esc at random, or a legal move
 // played by them.
-void TMonkey::KeyEvent() {
+void Monkey::KeyEvent() {
     static constexpr Qt::Key kKeys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,
                                         Qt::Key_Down,   Qt::Key_Home,     Qt::Key_End,
                                         Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Space,
@@ -348,7 +348,7 @@ void TMonkey::KeyEvent() {
     Key(kKeys[rng_() % std::size(kKeys)]);
 }
 
-void TMonkey::Key(Qt::Key key) {
+void Monkey::Key(Qt::Key key) {
     ++sent_;
     Log("key " + QKeySequence(key).toString());
     // Space, Enter and Esc may release on the board.
@@ -359,7 +359,7 @@ void TMonkey::Key(Qt::Key key) {
     CheckNow();
 }
 
-void TMonkey::LegalMoveByKeys() {
+void Monkey::LegalMoveByKeys() {
     if (appfixture::Game().moveCount() <= 0) return Key(Qt::Key_Space);
     const game::TMove& m = appfixture::Game().moves()[1 + rng_() % appfixture::Game().moveCount()];
     CursorTo(m.FromSq);
@@ -369,7 +369,7 @@ void TMonkey::LegalMoveByKeys() {
 }
 
 // The arrows that take the board's cursor to `square`, when the board takes keys.
-void TMonkey::CursorTo(std::int32_t square) {
+void Monkey::CursorTo(std::int32_t square) {
     std::int32_t column = 0;
     std::int32_t row = 0;
     game::SquareToCoords(square, column, row);
@@ -386,7 +386,7 @@ void TMonkey::CursorTo(std::int32_t square) {
     }
 }
 
-void TMonkey::Press(QPoint at, Qt::MouseButton button) {
+void Monkey::Press(QPoint at, Qt::MouseButton button) {
     ++sent_;
     Log("press " + ButtonText(button) + " " + PointText(at));
     QTest::mousePress(Board(), button, {}, Deliverable(at));
@@ -394,7 +394,7 @@ void TMonkey::Press(QPoint at, Qt::MouseButton button) {
     CheckNow();
 }
 
-void TMonkey::MoveTo(QPoint at) {
+void Monkey::MoveTo(QPoint at) {
     ++sent_;
     Log("move " + PointText(at));
     // QTest moves the cursor through the window system when no button is held, and where
@@ -410,7 +410,7 @@ void TMonkey::MoveTo(QPoint at) {
     }
 }
 
-void TMonkey::Release(QPoint at, Qt::MouseButton button) {
+void Monkey::Release(QPoint at, Qt::MouseButton button) {
     ++sent_;
     Log("release " + ButtonText(button) + " " + PointText(at));
     observer_.ReleaseSent();
@@ -422,14 +422,14 @@ void TMonkey::Release(QPoint at, Qt::MouseButton button) {
 // A click that waits in the queue until the application next processes its events, as
 // input does that arrives while a handler runs. A modal dialog open by then takes it away
 // from the main window, as the window system does.
-void TMonkey::QueueClick(QPoint at, Qt::MouseButton button) {
+void Monkey::QueueClick(QPoint at, Qt::MouseButton button) {
     ++sent_;
     Log("queued click " + ButtonText(button) + " " + PointText(at));
     QMetaObject::invokeMethod(
         &queue_, [this, at, button] { DeliverQueuedClick(at, button); }, Qt::QueuedConnection);
 }
 
-void TMonkey::DeliverQueuedClick(QPoint at, Qt::MouseButton button) {
+void Monkey::DeliverQueuedClick(QPoint at, Qt::MouseButton button) {
     if (!active_ || !failure_.isEmpty() || appfixture::Game().isQuitting() || DialogOpen()) return;
     if (depth_ >= kMaxNesting) return;
     Nested([this, at, button] {
@@ -442,9 +442,9 @@ void TMonkey::DeliverQueuedClick(QPoint at, Qt::MouseButton button) {
     });
 }
 
-void TMonkey::NewGame() {
+void Monkey::NewGame() {
     ++sent_;
-    const TObserver::TExpectation before = observer_.Expectation();
+    const Observer::SavedExpectation before = observer_.Expectation();
     observer_.ExpectNewGame();
     if (Percent() < 80) {
         Log("Game > New");
@@ -462,7 +462,7 @@ void TMonkey::NewGame() {
 }
 
 // Options > Preferences... or Help > About...: returns once the dialog has closed.
-void TMonkey::OpenDialog(QAction* item) {
+void Monkey::OpenDialog(QAction* item) {
     ++sent_;
     Log(item == appfixture::Action("actionPreferences") ? "Options > Preferences..."
                                                         : "Help > About...");
@@ -472,7 +472,7 @@ void TMonkey::OpenDialog(QAction* item) {
     CheckNow();
 }
 
-void TMonkey::Exit() {
+void Monkey::Exit() {
     ++sent_;
     const int r = Percent();
     if (r < 50) {
@@ -488,7 +488,7 @@ void TMonkey::Exit() {
     CheckNow();
 }
 
-QPoint TMonkey::RandomPoint() {
+QPoint Monkey::RandomPoint() {
     const int r = Percent();
     if (r < 60) {
         const QPoint centre = appfixture::SquarePoint(1 + rng_() % 32);
@@ -503,7 +503,7 @@ QPoint TMonkey::RandomPoint() {
     return {x, y};
 }
 
-Qt::MouseButton TMonkey::RandomButton() {
+Qt::MouseButton Monkey::RandomButton() {
     const int r = Percent();
     if (r < 50) return Qt::LeftButton;
     if (r < 70) return Qt::RightButton;
@@ -512,7 +512,7 @@ Qt::MouseButton TMonkey::RandomButton() {
     return Qt::ForwardButton;
 }
 
-void TMonkey::Log(const QString& event) {
+void Monkey::Log(const QString& event) {
     const QString where =
         appfixture::Game().isThinking() ? QStringLiteral(" searching") : QString();
     sessionLog_.append(QString("#%1 [%2%3] %4").arg(sent_).arg(depth_).arg(where, event));
@@ -521,12 +521,12 @@ void TMonkey::Log(const QString& event) {
 
 // No handler of the application is on the stack: the program's own event loop called the
 // monkey, and no search runs.
-bool TMonkey::Idle() const {
+bool Monkey::Idle() const {
     return depth_ == 1 && QThread::currentThread()->loopLevel() == 1 &&
            !appfixture::Game().isThinking();
 }
 
-void TMonkey::CheckNow() {
+void Monkey::CheckNow() {
     if (!failure_.isEmpty()) return;
     if (qEnvironmentVariableIsSet("QUINDLE_MONKEY_TRACE"))
         qInfo() << "check depth" << depth_ << "running" << appfixture::Game().isThinking() << "side"
@@ -535,7 +535,7 @@ void TMonkey::CheckNow() {
     if (!failure.isEmpty()) Fail(failure);
 }
 
-void TMonkey::Fail(const QString& failure) {
+void Monkey::Fail(const QString& failure) {
     if (!failure_.isEmpty()) return;
     failure_ = QString("%1\nseed %2, White level %3, Black level %4, session %5\nevents:\n%6")
                    .arg(failure)

@@ -1,8 +1,8 @@
 // A monkey at the mouse and the keyboard: random input from a seeded generator to the running
-// application, at random moments, also from inside the computer's search, with every event checked
-// by a TObserver. A run is a series of sessions, each the program's own event loop from a new game
-// until the application is told to end (Exit, the close box, No to the question, or the monkey
-// ending the session once its events are spent).
+// application, at random moments, also from inside the computer's search, with every event
+// checked by an Observer. A run is a series of sessions, each the program's own event loop from
+// a new game until the application is told to end (Exit, the close box, No to the question, or
+// the monkey ending the session once its events are spent).
 #pragma once
 
 #include <QObject>
@@ -22,19 +22,19 @@ class QTimer;
 
 namespace robust {
 
-struct TMonkeyMode {
+struct MonkeyMode {
     std::int32_t white;
     std::int32_t black;
 };
 
-class TMonkey {
+class Monkey {
 public:
     static constexpr int kMaxNesting = 8;
 
-    TMonkey(std::uint32_t seed, TMonkeyMode mode, std::int64_t events);
-    ~TMonkey();
-    TMonkey(const TMonkey&) = delete;
-    TMonkey& operator=(const TMonkey&) = delete;
+    Monkey(std::uint32_t seed, MonkeyMode mode, std::int64_t events);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
 
     // Runs sessions until the events are spent. Returns an empty string, or the failure
     // followed by the seed and the events of the failing session.
@@ -51,14 +51,14 @@ public:
     static bool Hook();
 
 private:
-    enum class TOrigin { Timer, Hook };
+    enum class Origin { Timer, Hook };
 
     void RunSession();
-    void Tick(TOrigin origin);
-    void Act(TOrigin origin);
+    void Tick(Origin origin);
+    void Act(Origin origin);
     // Runs `action` one level deeper, with the timer of that level running.
     void Nested(const std::function<void()>& action);
-    void MainWindowEvent(TOrigin origin);
+    void MainWindowEvent(Origin origin);
     void QuestionEvent();
     void DialogEvent();
     void PreferencesEvent();
@@ -90,7 +90,7 @@ private:
 
     std::mt19937 rng_;
     std::uint32_t seed_;
-    TMonkeyMode mode_;
+    MonkeyMode mode_;
     std::int64_t budget_;
     std::int64_t sent_ = 0;
     std::int64_t sessions_ = 0;
@@ -105,7 +105,7 @@ private:
     QObject queue_;  // owns the queued clicks: none is delivered after the monkey has gone
     QString failure_;
     QStringList sessionLog_;
-    TObserver observer_;
+    Observer observer_;
 };
 
 }  // namespace robust

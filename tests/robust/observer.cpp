@@ -18,7 +18,7 @@ namespace {
 // A person's move and the computer's reply are at most two plain moves between two looks.
 constexpr int kMaxStepsBetweenLooks = 2;
 
-QString Describe(const TPosition& p) {
+QString Describe(const Position& p) {
     return QString::fromStdString(oracle::Describe(p.board, p.side));
 }
 
@@ -42,8 +42,8 @@ QString QuestionText(std::int32_t result) {
     return QStringLiteral("Draw. Play again?");
 }
 
-TPosition Now() {
-    TPosition p{appfixture::Game().board(), appfixture::Game().sideToMove()};
+Position Now() {
+    Position p{appfixture::Game().board(), appfixture::Game().sideToMove()};
     p.board[0] = 0;
     return p;
 }
@@ -54,14 +54,14 @@ bool DialogOpen() {
     return QApplication::activeModalWidget() != nullptr;
 }
 
-void TObserver::ExpectNewGame() {
+void Observer::ExpectNewGame() {
     newGameExpected_ = true;
     openingAllowed_ = openingAllowed_ || preferences::WhitePlayer > preferences::kHuman;
     pendingBehindSearch_ = pendingBehindSearch_ || appfixture::Game().isThinking();
 }
 
-QString TObserver::Check(bool idle) {
-    const TPosition now = Now();
+QString Observer::Check(bool idle) {
+    const Position now = Now();
     const std::string violation = oracle::Violation(now.board);
     if (!violation.empty()) return QString::fromStdString(violation) + ": " + Describe(now);
     if (now.side != 1 && now.side != -1) return "SideToMove is " + QString::number(now.side);
@@ -77,7 +77,7 @@ QString TObserver::Check(bool idle) {
     return failure;
 }
 
-QString TObserver::CheckPosition(const TPosition& now) {
+QString Observer::CheckPosition(const Position& now) {
     const bool expected = newGameExpected_ || newGameAfterQuestion_;
     if (expected)
         openingAllowed_ = openingAllowed_ || preferences::WhitePlayer > preferences::kHuman;
@@ -107,7 +107,7 @@ QString TObserver::CheckPosition(const TPosition& now) {
     return {};
 }
 
-QString TObserver::CheckQuestion(const TPosition& now) {
+QString Observer::CheckQuestion(const Position& now) {
     const int boxes = VisibleMessageBoxes();
     if (boxes > 1) return QString::number(boxes) + " message boxes are open";
     QMessageBox* box = appfixture::VisibleMessageBox();
@@ -127,7 +127,7 @@ QString TObserver::CheckQuestion(const TPosition& now) {
     return {};
 }
 
-QString TObserver::CheckIdle(const TPosition& now) {
+QString Observer::CheckIdle(const Position& now) {
     if (appfixture::Game().result() != game::kNoResult)
         return "a game in play has GameResult " + QString::number(appfixture::Game().result());
     if (!appfixture::View().isEnabled()) return "the board stays disabled";
@@ -142,14 +142,14 @@ QString TObserver::CheckIdle(const TPosition& now) {
     return {};
 }
 
-QString TObserver::CheckPicture() const {
+QString Observer::CheckPicture() const {
     const QString disagreement = appfixture::PictureDisagreement();
     return disagreement.isEmpty() ? CheckHighlights() : disagreement;
 }
 
 // Highlights stand only while the mouse is down, on targets of current moves.
-QString TObserver::CheckHighlights() const {
-    const std::uint64_t shown = boardimage::ReadHighlights(appfixture::View().picture());
+QString Observer::CheckHighlights() const {
+    const std::uint64_t shown = boardimage::ReadHighlights(appfixture::DevicePicture());
     if (shown == 0) return {};
     if (!appfixture::Game().isButtonDown()) return "highlights stay after the release";
     // Presses without a release in between each add their own.
@@ -160,7 +160,7 @@ QString TObserver::CheckHighlights() const {
     return {};
 }
 
-QString TObserver::CheckCursor(std::int32_t square) const {
+QString Observer::CheckCursor(std::int32_t square) const {
     if (appfixture::Game().isThinking() || !appfixture::View().isEnabled()) return {};
     bool starts = false;
     for (std::int32_t i = 1; i <= appfixture::Game().moveCount(); ++i)

@@ -14,7 +14,7 @@
 
 namespace robust {
 
-class TObserver {
+class Observer {
 public:
     // A new game has been asked for (start-up, Game > New, Yes to the question): until it is
     // seen, the position may also change to a fresh game.
@@ -26,15 +26,15 @@ public:
     }
     // The expectation as it stood before, for a request that did not reach the application
     // (a shortcut key while no window of it is active).
-    struct TExpectation {
+    struct SavedExpectation {
         bool newGame;
         bool opening;
         bool pending;
     };
-    TExpectation Expectation() const {
+    SavedExpectation Expectation() const {
         return {newGameExpected_, openingAllowed_, pendingBehindSearch_};
     }
-    void Restore(const TExpectation& e) {
+    void Restore(const SavedExpectation& e) {
         newGameExpected_ = e.newGame;
         openingAllowed_ = e.opening;
         pendingBehindSearch_ = e.pending;
@@ -50,9 +50,9 @@ public:
     std::int64_t QuestionsAsked(std::int32_t result) const { return asked_[result]; }
 
 private:
-    QString CheckPosition(const TPosition& now);
-    QString CheckQuestion(const TPosition& now);
-    QString CheckIdle(const TPosition& now);
+    QString CheckPosition(const Position& now);
+    QString CheckQuestion(const Position& now);
+    QString CheckIdle(const Position& now);
     QString CheckPicture() const;
     QString CheckHighlights() const;
 
@@ -62,7 +62,7 @@ public:
     QString CheckCursor(std::int32_t square) const;
 
 private:
-    TPosition last_{};
+    Position last_{};
     bool newGameExpected_ = true;
     bool openingAllowed_ = false;
     bool pendingBehindSearch_ = false;

@@ -20,14 +20,14 @@ constexpr std::int64_t kSamples = 10;
 constexpr std::int64_t kBytesPerKiB = 1024;
 
 // The soak under way, seen from the engine's hook and the question's answerer.
-struct TSoakState {
-    TObserver observer;
-    TSoakReport* report = nullptr;
+struct SoakState {
+    Observer observer;
+    SoakReport* report = nullptr;
     game::TBoard lastBoard{};
     bool gameEnded = false;
 };
 
-TSoakState* state = nullptr;
+SoakState* state = nullptr;
 
 void Fail(const QString& failure) {
     if (state->report->failure.isEmpty()) state->report->failure = failure;
@@ -45,7 +45,7 @@ bool Hook() {
         ++state->report->plies;
         Look(false);
     }
-    return appfixture::Game().eventPump().pumpIfDue();
+    return appfixture::Pump().pumpIfDue();
 }
 
 void AnswerQuestion() {
@@ -92,9 +92,9 @@ std::int64_t ResidentKiB() {
     return resident * sysconf(_SC_PAGESIZE) / kBytesPerKiB;
 }
 
-TSoakReport Soak(std::int32_t level, std::int64_t games, std::int64_t turnLimit) {
-    TSoakReport report;
-    TSoakState soak;
+SoakReport Soak(std::int32_t level, std::int64_t games, std::int64_t turnLimit) {
+    SoakReport report;
+    SoakState soak;
     soak.report = &report;
     state = &soak;
     game::SetMessageHook(&Hook);
@@ -113,7 +113,7 @@ TSoakReport Soak(std::int32_t level, std::int64_t games, std::int64_t turnLimit)
     report.residentKiB.push_back(ResidentKiB());
 
     answerer.stop();
-    appfixture::Game().eventPump().install();
+    appfixture::Pump().install();
     state = nullptr;
     return report;
 }

@@ -20,12 +20,12 @@ int Pieces(const game::TBoard& board) {
 
 // Depth-first over legal moves; jumps are bounded by the pieces that have gone, steps by
 // `stepsLeft`.
-bool Search(const TPosition& at, const TPosition& to, int jumpsLeft, int stepsLeft) {
+bool Search(const Position& at, const Position& to, int jumpsLeft, int stepsLeft) {
     if (at.side == to.side && SameCells(at.board, to.board)) return true;
     for (const game::TMove& m : oracle::ListMoves(at.board, at.side).moves) {
         const bool jump = m.Kind == game::kJump || m.Kind == game::kCrowningJump;
         if (jump ? jumpsLeft == 0 : stepsLeft == 0) continue;
-        TPosition next{at.board, at.side};
+        Position next{at.board, at.side};
         next.side = oracle::Play(next.board, at.side, m);
         if (Search(next, to, jumpsLeft - (jump ? 1 : 0), stepsLeft - (jump ? 0 : 1))) return true;
     }
@@ -34,12 +34,12 @@ bool Search(const TPosition& at, const TPosition& to, int jumpsLeft, int stepsLe
 
 }  // namespace
 
-bool IsFreshGame(const TPosition& p, bool openingAllowed) {
+bool IsFreshGame(const Position& p, bool openingAllowed) {
     if (p.side == 1 && SameCells(p.board, oracle::StartBoard())) return true;
     return openingAllowed && p.side == -1 && oracle::IsAfterAnOpeningMove(p.board);
 }
 
-bool Reachable(const TPosition& from, const TPosition& to, int maxSteps) {
+bool Reachable(const Position& from, const Position& to, int maxSteps) {
     const int gone = Pieces(from.board) - Pieces(to.board);
     if (gone < 0) return false;
     return Search(from, to, gone, maxSteps);

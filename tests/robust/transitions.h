@@ -8,19 +8,19 @@
 
 namespace robust {
 
-struct TPosition {
+struct Position {
     game::TBoard board{};
     std::int32_t side = 1;
-    bool operator==(const TPosition&) const = default;
+    bool operator==(const Position&) const = default;
 };
 
 // The start position with White to move, or, when `openingAllowed`, with one of White's
 // first moves played and Black to move. Cell 0 is ignored.
-bool IsFreshGame(const TPosition& p, bool openingAllowed);
+bool IsFreshGame(const Position& p, bool openingAllowed);
 
 // Whether legal moves lead from `from` to `to`: at most `maxSteps` plain moves (steps, as
 // opposed to jumps, of which there are as many as pieces have disappeared). The empty run
 // counts. Cell 0 is ignored.
-bool Reachable(const TPosition& from, const TPosition& to, int maxSteps);
+bool Reachable(const Position& from, const Position& to, int maxSteps);
 
 }  // namespace robust

@@ -35,7 +35,7 @@ private slots:
         const uint given = qEnvironmentVariableIntValue("QUINDLE_MONKEY_SEED", &replay);
         const std::int64_t events =
             appfixture::CountFromEnvironment("QUINDLE_MONKEY_EVENTS", kEventsPerMode);
-        robust::TMonkey monkey(replay ? given : seed, {white, black}, events);
+        robust::Monkey monkey(replay ? given : seed, {white, black}, events);
         const QString failure = monkey.Run();
         qInfo().noquote() << monkey.EventsSent() << "events in" << monkey.Sessions() << "sessions,"
                           << monkey.QuestionsAsked() << "game-over questions";

@@ -41,7 +41,7 @@ private slots:
     void wholeGames() {
         QFETCH(int, level);
         QFETCH(qint64, games);
-        const robust::TSoakReport r = robust::Soak(level, games, kTurnLimit);
+        const robust::SoakReport r = robust::Soak(level, games, kTurnLimit);
         QStringList memory;
         for (std::int64_t kib : r.residentKiB)
             memory << QString::number(kib);

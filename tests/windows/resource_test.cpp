@@ -92,7 +92,7 @@ TEST(Resources, VersionIsTheProjects) {
     EXPECT_EQ(fixed->dwProductVersionMS, high);
     EXPECT_EQ(fixed->dwProductVersionLS, low);
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
-    EXPECT_EQ(StringValue(info, "FileVersion"), QUINDLE_VERSION ".0");
-    EXPECT_EQ(StringValue(info, "ProductVersion"), QUINDLE_VERSION ".0");
+    EXPECT_EQ(StringValue(info, "FileVersion"), QUINDLE_FILE_VERSION);
+    EXPECT_EQ(StringValue(info, "ProductVersion"), QUINDLE_PRODUCT_VERSION);
     EXPECT_EQ(StringValue(info, "ProductName"), "Quindle");
 }
