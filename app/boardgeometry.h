@@ -31,14 +31,19 @@ struct CellBox {
     int bottom;
 };
 
+// The cell box at `column`, `row` (0..9, the squares 1..8) of a picture `width` pixels wide.
+constexpr CellBox cellBoxAt(int width, int column, int row) {
+    const int cell = cellSize(width);
+    return {column * cell, width - (row + 1) * cell, (column + 1) * cell, width - row * cell};
+}
+
 // The cell box of a square (1..32) of a picture `width` pixels wide.
 inline CellBox squareBox(int width, std::int32_t square) {
     assert(square >= 1 && square <= 32);
     std::int32_t column = 0;
     std::int32_t row = 0;
     game::SquareToCoords(square, column, row);
-    const int cell = cellSize(width);
-    return {column * cell, width - (row + 1) * cell, (column + 1) * cell, width - row * cell};
+    return cellBoxAt(width, column, row);
 }
 
 // The square under the point (x, y) of a picture `width` pixels wide: 1..32, or

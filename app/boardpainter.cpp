@@ -18,6 +18,10 @@ constexpr std::int32_t kMan = 1;
 constexpr std::int32_t kKing = 2;
 // The grid's lines and the squares' columns and rows run from cell 1 to this cell.
 constexpr int kLastLine = boardgeometry::kSquaresAcross + 1;
+// The cursor's band covers the square's own outline and the two pixels inside it, up to the
+// pieces' inset.
+constexpr int kCursorInset = 1;
+constexpr int kCursorWidth = boardgeometry::kPieceInset - kCursorInset;
 
 QRect insetBox(const boardgeometry::CellBox& box, int inset) {
     return {QPoint(box.left + inset, box.top + inset),
@@ -67,6 +71,18 @@ void drawBoard(PixelCanvas& canvas, QSize size, const game::TBoard& board) {
         if (std::abs(code) == kMan || std::abs(code) == kKing)
             drawPiece(canvas, size.width(), s, code);
     }
+}
+
+void drawCursor(PixelCanvas& canvas, int width, int column, int row) {
+    const QRect box = insetBox(boardgeometry::cellBoxAt(width, column, row), kCursorInset);
+    const int band = kCursorWidth;
+    const int side = box.height() - 2 * band;
+    canvas.setNoPen();
+    canvas.setBrush(kBlue);
+    canvas.drawRectangle(QRect(box.left(), box.top(), box.width(), band));
+    canvas.drawRectangle(QRect(box.left(), box.bottom() + 1 - band, box.width(), band));
+    canvas.drawRectangle(QRect(box.left(), box.top() + band, band, side));
+    canvas.drawRectangle(QRect(box.right() + 1 - band, box.top() + band, band, side));
 }
 
 void drawTarget(PixelCanvas& canvas, int width, std::int32_t square) {

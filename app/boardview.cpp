@@ -1,27 +1,44 @@
 #include "boardview.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "boardaccessible.h"
 #include "boardcolours.h"
 #include "boardgeometry.h"
 #include "boardpainter.h"
 #include "pixelcanvas.h"
 
+namespace {
+
+// How long the cursor rests, while a key is held or keys follow quickly, before a screen
+// reader hears its square.
+constexpr int kRepeatRestMs = 250;
+
+}  // namespace
+
 BoardView::BoardView(QWidget* parent) : QWidget(parent) {
     // Movements arrive with or without a button held.
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    focusReport_.setSingleShot(true);
+    focusReport_.setInterval(kRepeatRestMs);
+    connect(&focusReport_, &QTimer::timeout, this, &BoardView::reportFocus);
 }
 
 void BoardView::showPosition(const game::TBoard& board) {
     position_ = board;
     targets_.clear();
-    if (picture_.isNull()) makePicture();
-    drawPicture();
-    update();
+    selected_ = game::kNoSquare;
+    redrawPicture();
+    reportNames();
 }
 
 void BoardView::showTarget(std::int32_t square) {
@@ -30,6 +47,16 @@ void BoardView::showTarget(std::int32_t square) {
     PixelCanvas canvas(picture_, scale_);
     boardpainter::drawTarget(canvas, width(), square);
     update();
+    reportNames();
+}
+
+void BoardView::showSelection(std::int32_t square) {
+    selected_ = square;
+    reportNames();
+}
+
+void BoardView::placeCursor(int column, int row) {
+    moveCursorTo({column, row}, false);
 }
 
 // A white image of the widget's size in device pixels.
@@ -40,12 +67,19 @@ void BoardView::makePicture() {
     picture_.fill(boardcolours::kWhite);
 }
 
-// The position and its target frames, over whatever the picture held.
+// The position, its target frames and the cursor once shown, over whatever the picture held.
 void BoardView::drawPicture() {
     PixelCanvas canvas(picture_, scale_);
     boardpainter::drawBoard(canvas, size(), position_);
     for (const std::int32_t square : targets_)
         boardpainter::drawTarget(canvas, width(), square);
+    if (cursorShown_) boardpainter::drawCursor(canvas, width(), cursor_.x(), cursor_.y());
+}
+
+void BoardView::redrawPicture() {
+    if (picture_.isNull()) makePicture();
+    drawPicture();
+    update();
 }
 
 void BoardView::followDeviceRatio() {
@@ -102,8 +136,18 @@ std::int32_t BoardView::squareAt(const QMouseEvent& event) const {
                                         static_cast<int>(std::floor(p.y())));
 }
 
+// A press hides the keyboard cursor and takes it to the pressed square, where a screen reader
+// then is.
 void BoardView::mousePressEvent(QMouseEvent* event) {
-    emit pressed(squareAt(*event));
+    const std::int32_t square = squareAt(*event);
+    if (std::exchange(cursorShown_, false)) redrawPicture();
+    if (square != game::kNoSquare) {
+        std::int32_t column = 0;
+        std::int32_t row = 0;
+        game::SquareToCoords(square, column, row);
+        moveCursorTo({column, row}, false);
+    }
+    emit pressed(square);
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* event) {
@@ -112,4 +156,131 @@ void BoardView::mouseMoveEvent(QMouseEvent* event) {
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
     emit released(squareAt(*event));
+}
+
+std::int32_t BoardView::cursorSquare() const {
+    if ((cursor_.x() + cursor_.y()) % 2 != 0) return game::kNoSquare;
+    std::int32_t square = 0;
+    game::CoordsToSquare(cursor_.x(), cursor_.y(), square);
+    return square;
+}
+
+// Keys with Ctrl, Alt or Meta are the menus' and the window's.
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers taken = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if ((event->modifiers() & taken) == 0) {
+        if (moveCursorByKey(*event)) return;
+        switch (event->key()) {
+            case Qt::Key_Space:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                // A held key plays once.
+                if (!event->isAutoRepeat()) pressAtCursor();
+                return;
+            case Qt::Key_Escape:
+                if (selected_ != game::kNoSquare) {
+                    emit released(game::kNoSquare);
+                    return;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// The arrows go one square, Home and End to the row's ends, Page Up and Page Down to the
+// column's; the cursor stops at the board's edge.
+bool BoardView::moveCursorByKey(const QKeyEvent& event) {
+    constexpr int kFirst = 1;
+    constexpr int kLast = 8;
+    QPoint to = cursor_;
+    switch (event.key()) {
+        case Qt::Key_Left:
+            to.rx() -= 1;
+            break;
+        case Qt::Key_Right:
+            to.rx() += 1;
+            break;
+        case Qt::Key_Up:
+            to.ry() += 1;
+            break;
+        case Qt::Key_Down:
+            to.ry() -= 1;
+            break;
+        case Qt::Key_Home:
+            to.rx() = kFirst;
+            break;
+        case Qt::Key_End:
+            to.rx() = kLast;
+            break;
+        case Qt::Key_PageUp:
+            to.ry() = kLast;
+            break;
+        case Qt::Key_PageDown:
+            to.ry() = kFirst;
+            break;
+        default:
+            return false;
+    }
+    to = {std::clamp(to.x(), kFirst, kLast), std::clamp(to.y(), kFirst, kLast)};
+    const bool wasShown = std::exchange(cursorShown_, true);
+    if (!wasShown && to == cursor_) redrawPicture();
+    // Held at the board's edge, the key still repeats: its square is heard once the key is
+    // let go, when a screen reader's speech is no longer cut short by the next repeat.
+    // A key that follows the last one closely counts as held: the window system does not mark
+    // every repeat as one.
+    const bool held = event.isAutoRepeat() ||
+                      (lastCursorKey_.isValid() && lastCursorKey_.elapsed() < kRepeatRestMs);
+    lastCursorKey_.start();
+    if (held && focusReport_.isActive()) focusReport_.start();
+    moveCursorTo(to, held);
+    return true;
+}
+
+void BoardView::moveCursorTo(QPoint square, bool held) {
+    if (square == cursor_) return;
+    cursor_ = square;
+    if (cursorShown_) redrawPicture();
+    // A held key, or keys pressed in quick succession, are heard where the cursor comes to
+    // rest.
+    if (held) {
+        focusReport_.start();
+    } else {
+        reportFocus();
+    }
+}
+
+// With no piece selected: a press on the cursor's square, followed by a release there unless
+// the press selected a piece. With one selected: a release there.
+void BoardView::pressAtCursor() {
+    if (!std::exchange(cursorShown_, true)) redrawPicture();
+    const std::int32_t square = cursorSquare();
+    if (selected_ != game::kNoSquare) {
+        emit released(square);
+        return;
+    }
+    emit pressed(square);
+    if (selected_ == game::kNoSquare) emit released(square);
+}
+
+// Qt tells a screen reader of the board's own focus after this handler: the cursor's cell
+// follows it.
+void BoardView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    QTimer::singleShot(0, this, &BoardView::reportFocus);
+}
+
+void BoardView::reportNames() {
+    if (!QAccessible::isActive()) return;
+    if (auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this)))
+        board->reportNames();
+}
+
+void BoardView::reportFocus() {
+    focusReport_.stop();
+    if (!QAccessible::isActive()) return;
+    if (auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this)))
+        board->reportFocus();
 }

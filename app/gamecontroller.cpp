@@ -7,6 +7,21 @@
 
 namespace {
 
+constexpr std::int32_t kWhite = 1;
+
+// White's opening move, made by the computer inside NewGame: the one step that turns the
+// start position (White's men on squares 1..12, Black's on 21..32) into `board`.
+game::TMove openingMove(const game::TBoard& board) {
+    constexpr std::int32_t kWhiteMen = 12;
+    constexpr std::int32_t kEmptyRowsEnd = 20;
+    game::TMove move{game::kNoSquare, game::kNoSquare, game::kStep};
+    for (std::int32_t s = 1; s <= kEmptyRowsEnd; ++s) {
+        if (s <= kWhiteMen && board[s] == 0) move.FromSq = s;
+        if (s > kWhiteMen && board[s] != 0) move.ToSq = s;
+    }
+    return move;
+}
+
 bool playedByComputer(std::int32_t side) {
     return preferences::LevelOf(side) > preferences::kHuman;
 }
@@ -49,6 +64,8 @@ void GameController::setUpGame() {
         game::NewGame(board_, sideToMove_);
     } while (std::exchange(newGameRequested_, false) && !quitting_);
     game::FindMoves(sideToMove_, board_, moves_, moveCount_);
+    emit gameStarted();
+    if (sideToMove_ != kWhite) emit movesPlayed(kWhite, {openingMove(board_)});
 }
 
 void GameController::newGame() {
@@ -103,6 +120,7 @@ void GameController::press(std::int32_t square) {
     selected_.FromSq = game::kNoSquare;
     for (std::int32_t i = 1; i <= moveCount_; ++i) {
         if (moves_[i].FromSq == square) {
+            if (selected_.FromSq != square) emit selectionShown(square);
             emit targetShown(moves_[i].ToSq);
             selected_.FromSq = square;
         }
@@ -117,17 +135,21 @@ void GameController::hover(std::int32_t square) {
 
 void GameController::release(std::int32_t square) {
     if (isThinking() || !buttonDown_) return;
+    const std::int32_t side = sideToMove_;
+    bool played = false;
     for (std::int32_t i = 1; i <= moveCount_; ++i) {
         if (moves_[i].FromSq == selected_.FromSq && moves_[i].ToSq == square) {
             selected_.ToSq = square;
             selected_.Kind = moves_[i].Kind;
             game::MakeMove(selected_, board_, sideToMove_);
             game::ClearMoves(moves_);
+            played = true;
             break;
         }
     }
     buttonDown_ = false;
     refreshAfterMove();
+    if (played) emit movesPlayed(side, {selected_});
     if (playedByComputer(sideToMove_) && result_ == game::kNoResult) computerTurn();
     if (result_ > game::kNoResult && !quitting_) askPlayAgain();
 }
@@ -144,6 +166,8 @@ void GameController::refreshAfterMove() {
 // the turn stops it without applying anything and sets up the new game once the search has
 // unwound; a quit stops it and leaves the rest to the event loop.
 void GameController::computerTurn() {
+    const std::int32_t side = sideToMove_;
+    QList<game::TMove> played;
     {
         const ThinkingScope scope(*this);
         // The window paints the person's move before the search starts. Input queued by now
@@ -151,18 +175,20 @@ void GameController::computerTurn() {
         // the turn is running.
         EventPump::processPendingEvents();
         emit inputAllowed(false);
-        const std::int32_t side = sideToMove_;
         while (sideToMove_ == side && !stopRequested()) {
             const game::TMove move = game::ChooseMove(
                 board_, sideToMove_, preferences::DepthOf(preferences::LevelOf(side)));
             if (stopRequested()) break;
             game::MakeMove(move, board_, sideToMove_);
+            played.append(move);
         }
     }
     if (quitting_) return;
-    if (std::exchange(newGameRequested_, false)) setUpGame();
+    const bool restarted = std::exchange(newGameRequested_, false);
+    if (restarted) setUpGame();
     refreshAfterMove();
     emit inputAllowed(true);
+    if (!restarted && !played.isEmpty()) emit movesPlayed(side, played);
 }
 
 void GameController::askPlayAgain() {

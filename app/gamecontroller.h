@@ -6,6 +6,7 @@
 // signals.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <cstdint>
 
@@ -58,6 +59,13 @@ signals:
     void inputAllowed(bool allowed);
     // A computer's turn or the set-up of a game has started (true) or ended (false).
     void thinkingChanged(bool thinking);
+    // A new game is set up, before any move of it is told.
+    void gameStarted();
+    // The piece on `square` is selected: the targets that follow are its moves'.
+    void selectionShown(std::int32_t square);
+    // `side` has played `moves` (one move, or a computer's whole turn of continued captures);
+    // the board, the side to move and the result are those after them.
+    void movesPlayed(std::int32_t side, const QList<game::TMove>& moves);
     // The pointer is over the first square of one of the current moves, or not.
     void hoverChanged(bool overMove);
     // quit() was called: the application is to end once the running handler has returned to

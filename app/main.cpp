@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "accessibility.h"
 #include "displayguard.h"
 #include "mainwindow.h"
 #include "translations.h"
@@ -42,6 +43,8 @@ int main(int argc, char* argv[]) {
     // A question box left open keeps no window alive: the game ends when it is told to.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quindle.png")));
+
+    accessibility::installFactory();
 
     int code = 0;
     {

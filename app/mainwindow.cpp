@@ -3,11 +3,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QWindow>
+#include <cstdlib>
 
 #include "aboutdialog.h"
 #include "boardview.h"
 #include "gamecontroller.h"
+#include "gamenarrator.h"
 #include "gameoverbox.h"
+#include "notifier.h"
 #include "preferencesdialog.h"
 #include "ui_mainwindow.h"
 #include "version.h"
@@ -26,21 +29,41 @@ MainWindow::MainWindow(QWidget* parent)
     game_ = std::make_unique<GameController>(*question_);
     BoardView* view = ui_->boardView;
     GameController* game = game_.get();
-    connect(view, &BoardView::pressed, game, &GameController::press);
+    view->setAccessibleName(tr("Board"));
+    notifier_ = new Notifier(this);
+    narrator_ = std::make_unique<GameNarrator>(*game, *notifier_, *view);
+    // What an input brings about is told once the input has been handled.
+    connect(view, &BoardView::pressed, this, [this](std::int32_t square) {
+        const GameNarrator::Hold hold(*narrator_);
+        game_->press(square);
+    });
     connect(view, &BoardView::moved, game, &GameController::hover);
-    connect(view, &BoardView::released, game, &GameController::release);
+    connect(view, &BoardView::released, this, [this](std::int32_t square) {
+        const GameNarrator::Hold hold(*narrator_);
+        game_->release(square);
+    });
     connect(game, &GameController::positionChanged, view, &BoardView::showPosition);
     connect(game, &GameController::targetShown, view, &BoardView::showTarget);
-    connect(game, &GameController::inputAllowed, view, &BoardView::setEnabled);
+    connect(game, &GameController::selectionShown, view, &BoardView::showSelection);
+    connect(game, &GameController::inputAllowed, this, &MainWindow::allowInput);
     connect(game, &GameController::hoverChanged, this, &MainWindow::showHover);
+    connect(game, &GameController::positionChanged, narrator_.get(), &GameNarrator::describeTurn);
+    connect(game, &GameController::gameStarted, narrator_.get(), &GameNarrator::tellGameStarted);
+    connect(game, &GameController::movesPlayed, narrator_.get(), &GameNarrator::tellMoves);
+    connect(game, &GameController::selectionShown, narrator_.get(), &GameNarrator::tellSelection);
     // Queued: the application ends once the running handler has returned to the event loop.
     connect(game, &GameController::quitRequested, QCoreApplication::instance(),
             &QCoreApplication::quit, Qt::QueuedConnection);
-    connect(ui_->actionNew, &QAction::triggered, game, &GameController::newGame);
+    connect(ui_->actionNew, &QAction::triggered, this, [this] {
+        const GameNarrator::Hold hold(*narrator_);
+        game_->newGame();
+    });
     connect(ui_->actionExit, &QAction::triggered, game, &GameController::quit);
     connect(ui_->actionPreferences, &QAction::triggered, this, &MainWindow::showPreferences);
     connect(ui_->actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
     game->startGame();
+    placeCursorOnMovablePiece();
+    view->setFocus();
 
     preferences_ = std::make_unique<PreferencesDialog>();
     about_ = std::make_unique<AboutDialog>();
@@ -70,6 +93,32 @@ void MainWindow::showDialog(QDialog* dialog) {
 
 void MainWindow::showHover(bool overMove) {
     setCursor(overMove ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+// Disabling the board takes the keyboard focus from it: the board gets it back, unless the
+// menu bar has taken it meanwhile.
+void MainWindow::allowInput(bool allowed) {
+    BoardView* view = ui_->boardView;
+    view->setEnabled(allowed);
+    if (allowed && (focusWidget() == nullptr || focusWidget() == view)) view->setFocus();
+}
+
+// The keyboard cursor starts on the movable piece nearest the board's centre.
+void MainWindow::placeCursorOnMovablePiece() {
+    constexpr int kCentreTwice = 9;  // between columns (rows) 4 and 5, doubled
+    int best = -1;
+    QPoint place;
+    for (std::int32_t i = 1; i <= game_->moveCount(); ++i) {
+        std::int32_t column = 0;
+        std::int32_t row = 0;
+        game::SquareToCoords(game_->moves()[i].FromSq, column, row);
+        const int distance = std::abs(2 * column - kCentreTwice) + std::abs(2 * row - kCentreTwice);
+        if (best < 0 || distance < best) {
+            best = distance;
+            place = {column, row};
+        }
+    }
+    if (best >= 0) ui_->boardView->placeCursor(place.x(), place.y());
 }
 
 // The board is drawn again when the window first takes the focus. A window manager frames the

@@ -10,7 +10,9 @@
 class AboutDialog;
 class BoardView;
 class GameController;
+class GameNarrator;
 class GameOverBox;
+class Notifier;
 class PreferencesDialog;
 class QDialog;
 
@@ -41,12 +43,16 @@ private:
 
     void showDialog(QDialog* dialog);
     void showHover(bool overMove);
+    void allowInput(bool allowed);
+    void placeCursorOnMovablePiece();
 
     std::unique_ptr<Ui::MainWindow> ui_;
     std::unique_ptr<GameOverBox> question_;
     std::unique_ptr<GameController> game_;
     std::unique_ptr<PreferencesDialog> preferences_;
     std::unique_ptr<AboutDialog> about_;
+    Notifier* notifier_ = nullptr;
+    std::unique_ptr<GameNarrator> narrator_;
     bool activated_ = false;
     bool shown_ = false;
     // Shown, and to be centred again once a window manager has framed it.

@@ -18,6 +18,8 @@ packages=(
     qt6-tools-dev qt6-l10n-tools
     # The translations' tests: Qt's own translations, and the locales' sources for localedef.
     qt6-translations-l10n locales
+    # The screen reader tests (tests/a11y): the accessibility bus, pyatspi, Orca, its speech server.
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher
 )
 
 missing=()

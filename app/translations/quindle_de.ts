@@ -17,6 +17,97 @@
     </message>
 </context>
 <context>
+    <name>BoardWords</name>
+    <message>
+        <source>white man</source>
+        <translation>weißer Stein</translation>
+    </message>
+    <message>
+        <source>white king</source>
+        <translation>weiße Dame</translation>
+    </message>
+    <message>
+        <source>black man</source>
+        <translation>schwarzer Stein</translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation>schwarze Dame</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1 light square</source>
+        <translation>%1 helles Feld</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation>, ausgewählt</translation>
+    </message>
+    <message>
+        <source>, move target</source>
+        <translation>, Zielfeld</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 nach %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 schlägt %2</translation>
+    </message>
+    <message>
+        <source>crowned</source>
+        <translation>zur Dame</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>White: %1.</source>
+        <translation>Weiß: %1.</translation>
+    </message>
+    <message>
+        <source>Black: %1.</source>
+        <translation>Schwarz: %1.</translation>
+    </message>
+    <message>
+        <source>%1 selected, can move to %2.</source>
+        <translation>%1 ausgewählt, kann nach %2 ziehen.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Weiß am Zug.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Schwarz am Zug.</translation>
+    </message>
+    <message>
+        <source>White wins.</source>
+        <translation>Weiß gewinnt.</translation>
+    </message>
+    <message>
+        <source>Black wins.</source>
+        <translation>Schwarz gewinnt.</translation>
+    </message>
+    <message>
+        <source>Draw.</source>
+        <translation>Remis.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Neues Spiel.</translation>
+    </message>
+</context>
+<context>
     <name>GameOverBox</name>
     <message>
         <source>White wins. Play again?</source>
@@ -65,6 +156,10 @@
     <message>
         <source>About...</source>
         <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,97 @@
     </message>
 </context>
 <context>
+    <name>BoardWords</name>
+    <message>
+        <source>white man</source>
+        <translation>ficha blanca</translation>
+    </message>
+    <message>
+        <source>white king</source>
+        <translation>dama blanca</translation>
+    </message>
+    <message>
+        <source>black man</source>
+        <translation>ficha negra</translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation>dama negra</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>%1 light square</source>
+        <translation>%1 casilla clara</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation>, seleccionada</translation>
+    </message>
+    <message>
+        <source>, move target</source>
+        <translation>, destino</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 captura %2</translation>
+    </message>
+    <message>
+        <source>crowned</source>
+        <translation>coronada</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>White: %1.</source>
+        <translation>Blancas: %1.</translation>
+    </message>
+    <message>
+        <source>Black: %1.</source>
+        <translation>Negras: %1.</translation>
+    </message>
+    <message>
+        <source>%1 selected, can move to %2.</source>
+        <translation>%1 seleccionada, puede ir a %2.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Juegan las blancas.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Juegan las negras.</translation>
+    </message>
+    <message>
+        <source>White wins.</source>
+        <translation>Ganan las blancas.</translation>
+    </message>
+    <message>
+        <source>Black wins.</source>
+        <translation>Ganan las negras.</translation>
+    </message>
+    <message>
+        <source>Draw.</source>
+        <translation>Tablas.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nueva partida.</translation>
+    </message>
+</context>
+<context>
     <name>GameOverBox</name>
     <message>
         <source>White wins. Play again?</source>
@@ -65,6 +156,10 @@
     <message>
         <source>About...</source>
         <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
     </message>
 </context>
 <context>

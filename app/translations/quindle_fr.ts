@@ -17,6 +17,97 @@
     </message>
 </context>
 <context>
+    <name>BoardWords</name>
+    <message>
+        <source>white man</source>
+        <translation>pion blanc</translation>
+    </message>
+    <message>
+        <source>white king</source>
+        <translation>dame blanche</translation>
+    </message>
+    <message>
+        <source>black man</source>
+        <translation>pion noir</translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation>dame noire</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1 light square</source>
+        <translation>%1 case claire</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation>, sélectionné</translation>
+    </message>
+    <message>
+        <source>, move target</source>
+        <translation>, case d’arrivée</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 prend %2</translation>
+    </message>
+    <message>
+        <source>crowned</source>
+        <translation>promu dame</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>White: %1.</source>
+        <translation>Blancs&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Black: %1.</source>
+        <translation>Noirs&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 selected, can move to %2.</source>
+        <translation>%1 sélectionné, peut aller en %2.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Aux Blancs de jouer.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Aux Noirs de jouer.</translation>
+    </message>
+    <message>
+        <source>White wins.</source>
+        <translation>Les Blancs gagnent.</translation>
+    </message>
+    <message>
+        <source>Black wins.</source>
+        <translation>Les Noirs gagnent.</translation>
+    </message>
+    <message>
+        <source>Draw.</source>
+        <translation>Partie nulle.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nouvelle partie.</translation>
+    </message>
+</context>
+<context>
     <name>GameOverBox</name>
     <message>
         <source>White wins. Play again?</source>
@@ -65,6 +156,10 @@
     <message>
         <source>About...</source>
         <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Damier</translation>
     </message>
 </context>
 <context>

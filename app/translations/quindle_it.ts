@@ -17,6 +17,97 @@
     </message>
 </context>
 <context>
+    <name>BoardWords</name>
+    <message>
+        <source>white man</source>
+        <translation>pedina bianca</translation>
+    </message>
+    <message>
+        <source>white king</source>
+        <translation>dama bianca</translation>
+    </message>
+    <message>
+        <source>black man</source>
+        <translation>pedina nera</translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation>dama nera</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>%1 light square</source>
+        <translation>%1 casella chiara</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation>, selezionata</translation>
+    </message>
+    <message>
+        <source>, move target</source>
+        <translation>, destinazione</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 prende %2</translation>
+    </message>
+    <message>
+        <source>crowned</source>
+        <translation>promossa a dama</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>White: %1.</source>
+        <translation>Bianco: %1.</translation>
+    </message>
+    <message>
+        <source>Black: %1.</source>
+        <translation>Nero: %1.</translation>
+    </message>
+    <message>
+        <source>%1 selected, can move to %2.</source>
+        <translation>%1 selezionata, può andare in %2.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Muove il Bianco.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Muove il Nero.</translation>
+    </message>
+    <message>
+        <source>White wins.</source>
+        <translation>Vince il Bianco.</translation>
+    </message>
+    <message>
+        <source>Black wins.</source>
+        <translation>Vince il Nero.</translation>
+    </message>
+    <message>
+        <source>Draw.</source>
+        <translation>Patta.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nuova partita.</translation>
+    </message>
+</context>
+<context>
     <name>GameOverBox</name>
     <message>
         <source>White wins. Play again?</source>
@@ -65,6 +156,10 @@
     <message>
         <source>About...</source>
         <translation>Informazioni...</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Damiera</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,97 @@
     </message>
 </context>
 <context>
+    <name>BoardWords</name>
+    <message>
+        <source>white man</source>
+        <translation>witte schijf</translation>
+    </message>
+    <message>
+        <source>white king</source>
+        <translation>witte dam</translation>
+    </message>
+    <message>
+        <source>black man</source>
+        <translation>zwarte schijf</translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation>zwarte dam</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>%1 light square</source>
+        <translation>%1 licht veld</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation>, geselecteerd</translation>
+    </message>
+    <message>
+        <source>, move target</source>
+        <translation>, doelveld</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 naar %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 slaat %2</translation>
+    </message>
+    <message>
+        <source>crowned</source>
+        <translation>tot dam</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>White: %1.</source>
+        <translation>Wit: %1.</translation>
+    </message>
+    <message>
+        <source>Black: %1.</source>
+        <translation>Zwart: %1.</translation>
+    </message>
+    <message>
+        <source>%1 selected, can move to %2.</source>
+        <translation>%1 geselecteerd, kan naar %2.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Wit aan zet.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Zwart aan zet.</translation>
+    </message>
+    <message>
+        <source>White wins.</source>
+        <translation>Wit wint.</translation>
+    </message>
+    <message>
+        <source>Black wins.</source>
+        <translation>Zwart wint.</translation>
+    </message>
+    <message>
+        <source>Draw.</source>
+        <translation>Remise.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nieuw spel.</translation>
+    </message>
+</context>
+<context>
     <name>GameOverBox</name>
     <message>
         <source>White wins. Play again?</source>
@@ -65,6 +156,10 @@
     <message>
         <source>About...</source>
         <translation>Over...</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Bord</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,97 @@
     </message>
 </context>
 <context>
+    <name>BoardWords</name>
+    <message>
+        <source>white man</source>
+        <translation>biały pionek</translation>
+    </message>
+    <message>
+        <source>white king</source>
+        <translation>biała damka</translation>
+    </message>
+    <message>
+        <source>black man</source>
+        <translation>czarny pionek</translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation>czarna damka</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <source>%1 light square</source>
+        <translation>%1 jasne pole</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation>, zaznaczony</translation>
+    </message>
+    <message>
+        <source>, move target</source>
+        <translation>, pole docelowe</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 na %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 bije %2</translation>
+    </message>
+    <message>
+        <source>crowned</source>
+        <translation>promocja na damkę</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>White: %1.</source>
+        <translation>Białe: %1.</translation>
+    </message>
+    <message>
+        <source>Black: %1.</source>
+        <translation>Czarne: %1.</translation>
+    </message>
+    <message>
+        <source>%1 selected, can move to %2.</source>
+        <translation>%1 zaznaczony, może iść na %2.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Ruch białych.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Ruch czarnych.</translation>
+    </message>
+    <message>
+        <source>White wins.</source>
+        <translation>Wygrywają białe.</translation>
+    </message>
+    <message>
+        <source>Black wins.</source>
+        <translation>Wygrywają czarne.</translation>
+    </message>
+    <message>
+        <source>Draw.</source>
+        <translation>Remis.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nowa gra.</translation>
+    </message>
+</context>
+<context>
     <name>GameOverBox</name>
     <message>
         <source>White wins. Play again?</source>
@@ -65,6 +156,10 @@
     <message>
         <source>About...</source>
         <translation>O programie...</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,97 @@
     </message>
 </context>
 <context>
+    <name>BoardWords</name>
+    <message>
+        <source>white man</source>
+        <translation>peça branca</translation>
+    </message>
+    <message>
+        <source>white king</source>
+        <translation>dama branca</translation>
+    </message>
+    <message>
+        <source>black man</source>
+        <translation>peça preta</translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation>dama preta</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>%1 light square</source>
+        <translation>%1 casa clara</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation>, selecionada</translation>
+    </message>
+    <message>
+        <source>, move target</source>
+        <translation>, destino</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 para %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 captura %2</translation>
+    </message>
+    <message>
+        <source>crowned</source>
+        <translation>coroada</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>White: %1.</source>
+        <translation>Brancas: %1.</translation>
+    </message>
+    <message>
+        <source>Black: %1.</source>
+        <translation>Pretas: %1.</translation>
+    </message>
+    <message>
+        <source>%1 selected, can move to %2.</source>
+        <translation>%1 selecionada, pode ir para %2.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Vez das brancas.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Vez das pretas.</translation>
+    </message>
+    <message>
+        <source>White wins.</source>
+        <translation>Brancas vencem.</translation>
+    </message>
+    <message>
+        <source>Black wins.</source>
+        <translation>Pretas vencem.</translation>
+    </message>
+    <message>
+        <source>Draw.</source>
+        <translation>Empate.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Novo jogo.</translation>
+    </message>
+</context>
+<context>
     <name>GameOverBox</name>
     <message>
         <source>White wins. Play again?</source>
@@ -65,6 +156,10 @@
     <message>
         <source>About...</source>
         <translation>Sobre...</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,97 @@
     </message>
 </context>
 <context>
+    <name>BoardWords</name>
+    <message>
+        <source>white man</source>
+        <translation>белая шашка</translation>
+    </message>
+    <message>
+        <source>white king</source>
+        <translation>белая дамка</translation>
+    </message>
+    <message>
+        <source>black man</source>
+        <translation>чёрная шашка</translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation>чёрная дамка</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>%1 light square</source>
+        <translation>%1 светлое поле</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation>, выбрана</translation>
+    </message>
+    <message>
+        <source>, move target</source>
+        <translation>, цель хода</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 на %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 бьёт %2</translation>
+    </message>
+    <message>
+        <source>crowned</source>
+        <translation>в дамки</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>White: %1.</source>
+        <translation>Белые: %1.</translation>
+    </message>
+    <message>
+        <source>Black: %1.</source>
+        <translation>Чёрные: %1.</translation>
+    </message>
+    <message>
+        <source>%1 selected, can move to %2.</source>
+        <translation>%1 выбрана, ходы: %2.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Ход белых.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Ход чёрных.</translation>
+    </message>
+    <message>
+        <source>White wins.</source>
+        <translation>Белые победили.</translation>
+    </message>
+    <message>
+        <source>Black wins.</source>
+        <translation>Чёрные победили.</translation>
+    </message>
+    <message>
+        <source>Draw.</source>
+        <translation>Ничья.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Новая игра.</translation>
+    </message>
+</context>
+<context>
     <name>GameOverBox</name>
     <message>
         <source>White wins. Play again?</source>
@@ -65,6 +156,10 @@
     <message>
         <source>About...</source>
         <translation>О программе...</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Доска</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "appfixture.h"
 
+#include "accessibility.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,7 +37,10 @@ MainWindow*& WindowPointer() {
 
 MainWindow& Window() {
     MainWindow*& window = WindowPointer();
-    if (window == nullptr) window = new MainWindow;
+    if (window == nullptr) {
+        accessibility::installFactory();
+        window = new MainWindow;
+    }
     return *window;
 }
 
@@ -169,6 +174,10 @@ const QImage& DevicePicture() {
 
 qreal PictureScale() {
     return FixtureAccess::pictureScale(View());
+}
+
+bool CursorShown() {
+    return FixtureAccess::cursorShown(View());
 }
 
 QString PictureDisagreement() {

@@ -103,6 +103,8 @@ QImage Picture();
 // null before the first drawing.
 const QImage& DevicePicture();
 qreal PictureScale();
+// Whether the board shows its keyboard cursor.
+bool CursorShown();
 
 // Where the board picture disagrees with the game's board, in words; empty when it agrees.
 QString PictureDisagreement();

@@ -16,6 +16,7 @@ using boardgeometry::kPieceInset;
 // The colours are the canvas's palette; which part of a piece shows which of them is this
 // reader's own statement, independent of the drawing's.
 using boardcolours::kBlack;
+using boardcolours::kBlue;
 using boardcolours::kGray;
 using boardcolours::kWhite;
 using boardcolours::kYellow;
@@ -77,7 +78,8 @@ SquareLook ReadSquare(const QImage& picture, std::int32_t square) {
     const QRgb centre = Pixel(picture, (box.left + box.right) / 2, middle);
     const QRgb edge = Pixel(picture, box.left + kPieceInset, middle);
     const QRgb gap = Pixel(picture, box.left + kPieceInset - 1, middle);
-    if (gap != kGray) return SquareLook::Unknown;
+    // The keyboard cursor's band lies over the gap of the square it is on.
+    if (gap != kGray && gap != kBlue) return SquareLook::Unknown;
     if (centre == kWhite && edge == kBlack) {
         return HasRing(picture, box, kBlack) ? SquareLook::WhiteKing : SquareLook::WhiteMan;
     }

@@ -51,3 +51,7 @@ const QImage& FixtureAccess::picture(const BoardView& view) {
 qreal FixtureAccess::pictureScale(const BoardView& view) {
     return view.scale_;
 }
+
+bool FixtureAccess::cursorShown(const BoardView& view) {
+    return view.cursorShown_;
+}

@@ -1,7 +1,8 @@
 // The tests' reach into the application past its interface, for the fixture alone: the main
 // window's game and dialogs, positions set on the game, input forgotten and quits taken back,
 // the event pump's count, the Preferences dialog showing levels set elsewhere, and the board
-// view's picture. The classes it reaches name it as their friend.
+// view's picture and whether its keyboard cursor shows. The classes it reaches name it as
+// their friend.
 #pragma once
 
 #include <QImage>
@@ -32,4 +33,5 @@ public:
 
     static const QImage& picture(const BoardView& view);
     static qreal pictureScale(const BoardView& view);
+    static bool cursorShown(const BoardView& view);
 };

@@ -109,6 +109,18 @@ start_x() {
     echo "X display $DISPLAY"
 }
 
+# Starts a D-Bus session bus of its own; exports DBUS_SESSION_BUS_ADDRESS.
+start_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 \
+        3>"$out/bus-address" </dev/null >"$out/bus.log" 2>&1 &
+    pids+=($!)
+    start_clock
+    while in_time && [[ ! -s $out/bus-address ]]; do sleep 0.05; done
+    [[ -s $out/bus-address ]] || fail "the D-Bus session bus gave no address within ${kWait} s"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$out/bus-address")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 # Starts Openbox and waits until it manages the screen (it names its check window on the
 # root window then).
 start_wm() {

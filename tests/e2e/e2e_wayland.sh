@@ -19,6 +19,9 @@
 #   maximise: the maximise button that Qt draws on the main window clicked: the window comes
 #            back to its size and place; a move by mouse; Preferences' maximise button clicked:
 #            the dialog comes back with its levels; levels by mouse, OK; a move by mouse; F10.
+#   keys:    a move played on the board from the keyboard (Space on e3, where the cursor
+#            starts, Right, Up, Space on f4) with the computer's reply, the cursor drawn, a
+#            selection dropped by Esc; F10.
 set -euo pipefail
 # shellcheck source=desktop.sh
 source "$(dirname "$0")/desktop.sh"
@@ -50,18 +53,6 @@ trap cleanup EXIT
 readonly socket="quindle-e2e-$$"
 
 # ---------------------------------------------------------------- the compositor
-
-# Starts a D-Bus session bus of its own for the compositor; exports DBUS_SESSION_BUS_ADDRESS.
-start_bus() {
-    dbus-daemon --session --nofork --nopidfile --print-address=3 \
-        3>"$out/bus-address" </dev/null >"$out/bus.log" 2>&1 &
-    pids+=($!)
-    start_clock
-    while in_time && [[ ! -s $out/bus-address ]]; do sleep 0.05; done
-    [[ -s $out/bus-address ]] || fail "the D-Bus session bus gave no address within ${kWait} s"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$out/bus-address")
-    export DBUS_SESSION_BUS_ADDRESS
-}
 
 start_weston() {
     # No panel (its launcher would open a terminal) and no animations (a closing window
@@ -583,6 +574,45 @@ scenario_maximise() {
     step "a move by mouse against Computer - Easy"
     wait_board_readable poll.png "after Preferences closed"
     play_by_mouse 1
+    end_by_f10
+}
+
+# The pixels of the keyboard cursor's colour in screenshot $1.
+cursor_pixels() {
+    convert "$out/$1" -fill black +opaque "#0080FF" -fill white -opaque "#0080FF" \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
+scenario_keys() {
+    start_program
+    wait_keyboard_on_main "after start-up"
+    step "Space on e3 (square 11), where the cursor starts: its targets show"
+    local highlighted moved pixels
+    xdotool key space
+    highlighted=$(with_square "$(with_square "$kStart" 14 '*')" 15 '*')
+    wait_board_is "$highlighted" "Space on e3"
+    pixels=$(cursor_pixels poll.png)
+    # A band three pixels wide inside the edge of a square 40 pixels wide: 38² - 32² pixels.
+    ((pixels == 420)) || fail "the cursor shows $pixels pixels of its colour, not 420"
+    echo "Space on e3: the targets 14 and 15 show, and the cursor ($pixels pixels)"
+    step "Right, Up, Space: e3 to f4 (11 -> 15), and Black's reply"
+    xdotool key Right
+    sleep 0.2
+    xdotool key Up
+    sleep 0.2
+    import -window root "$out/cursor-on-f4.png"
+    xdotool key space
+    moved=$(with_square "$(with_square "$kStart" 11 .)" 15 w)
+    wait_board_not "$kStart" "$highlighted" "$moved"
+    expect_one_step "$moved" "$cells" b
+    echo "e3 to f4 by keys; Black replied: $cells"
+    step "Space on f4's man, then Esc: the selection dropped"
+    local before=$cells
+    xdotool key space
+    wait_board_not "$before" "Space on f4"
+    [[ $cells == *'*'* ]] || fail "Space on f4 showed no target: $cells"
+    xdotool key Escape
+    wait_board_is "$before" "Esc after Space on f4"
     end_by_f10
 }
 

@@ -1,6 +1,7 @@
 #include "monkey.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -195,6 +197,7 @@ void Monkey::MainWindowEvent(Origin origin) {
         if (r < 72) return OpenDialog(appfixture::Action("actionPreferences"));
         if (r < 84) return OpenDialog(appfixture::Action("actionAbout"));
         if (r < 86) return Exit();
+        if (r < 93) return KeyEvent();
         return LegalMoveClick();
     }
     if (r < 10) return Press(RandomPoint(), RandomButton());
@@ -205,6 +208,7 @@ void Monkey::MainWindowEvent(Origin origin) {
     if (r == 37) return OpenDialog(appfixture::Action("actionPreferences"));
     if (r == 38) return OpenDialog(appfixture::Action("actionAbout"));
     if (r == 39 && Percent() < 20) return Exit();
+    if (r < 55) return KeyEvent();
     LegalMoveClick();
 }
 
@@ -331,6 +335,55 @@ void Monkey::LegalMoveClick() {
     if (failure_.isEmpty()) Press(from, button);
     if (failure_.isEmpty() && Percent() < 50) MoveTo(to);
     if (failure_.isEmpty()) Release(to, button);
+}
+
+// A key on the board: the cursor's keys, Space, Enter and Esc at random, or a legal move
+// played by them.
+void Monkey::KeyEvent() {
+    static constexpr Qt::Key kKeys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,
+                                        Qt::Key_Down,   Qt::Key_Home,     Qt::Key_End,
+                                        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Space,
+                                        Qt::Key_Return, Qt::Key_Enter,    Qt::Key_Escape};
+    if (Percent() < 30) return LegalMoveByKeys();
+    Key(kKeys[rng_() % std::size(kKeys)]);
+}
+
+void Monkey::Key(Qt::Key key) {
+    ++sent_;
+    Log("key " + QKeySequence(key).toString());
+    // Space, Enter and Esc may release on the board.
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
+        key == Qt::Key_Escape)
+        observer_.ReleaseSent();
+    QTest::keyClick(Board(), key);
+    CheckNow();
+}
+
+void Monkey::LegalMoveByKeys() {
+    if (appfixture::Game().moveCount() <= 0) return Key(Qt::Key_Space);
+    const game::TMove& m = appfixture::Game().moves()[1 + rng_() % appfixture::Game().moveCount()];
+    CursorTo(m.FromSq);
+    if (failure_.isEmpty()) Key(Qt::Key_Space);
+    if (failure_.isEmpty()) CursorTo(m.ToSq);
+    if (failure_.isEmpty()) Key(Percent() < 50 ? Qt::Key_Space : Qt::Key_Return);
+}
+
+// The arrows that take the board's cursor to `square`, when the board takes keys.
+void Monkey::CursorTo(std::int32_t square) {
+    std::int32_t column = 0;
+    std::int32_t row = 0;
+    game::SquareToCoords(square, column, row);
+    // A disabled board takes no key: the steps stop after as many as cross the board.
+    constexpr int kMostSteps = 14;
+    for (int step = 0; step < kMostSteps && failure_.isEmpty(); ++step) {
+        if (Board()->cursor() == QPoint(column, row)) return;
+        const QPoint at = Board()->cursor();
+        if (at.x() != column) {
+            Key(at.x() < column ? Qt::Key_Right : Qt::Key_Left);
+        } else {
+            Key(at.y() < row ? Qt::Key_Up : Qt::Key_Down);
+        }
+    }
 }
 
 void Monkey::Press(QPoint at, Qt::MouseButton button) {

@@ -1,7 +1,7 @@
-// A monkey at the mouse: random input from a seeded generator to the running application,
-// at random moments, also from inside the computer's search, with every event checked by a
-// Observer. A run is a series of sessions, each the program's own event loop from a new
-// game until the application is told to end (Exit, the close box, No to the question, or
+// A monkey at the mouse and the keyboard: random input from a seeded generator to the running
+// application, at random moments, also from inside the computer's search, with every event
+// checked by an Observer. A run is a series of sessions, each the program's own event loop from
+// a new game until the application is told to end (Exit, the close box, No to the question, or
 // the monkey ending the session once its events are spent).
 #pragma once
 
@@ -67,6 +67,10 @@ private:
     void CloseWithoutNesting();
 
     void LegalMoveClick();
+    void KeyEvent();
+    void Key(Qt::Key key);
+    void LegalMoveByKeys();
+    void CursorTo(std::int32_t square);
     void Press(QPoint at, Qt::MouseButton button);
     void MoveTo(QPoint at);
     void Release(QPoint at, Qt::MouseButton button);

@@ -1,0 +1,526 @@
+// Playing from the keyboard and the screen reader's view: the board's focus and when it comes
+// back, the cursor's keys, Space, Enter and Esc through the press and release path, the
+// cursor's picture, the board's accessible table, and the moves told by the notifier.
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QList>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "aboutdialog.h"
+#include "appfixture.h"
+#include "boardaccessible.h"
+#include "boardcolours.h"
+#include "boardgeometry.h"
+#include "boardimage.h"
+#include "boardview.h"
+#include "gamecontroller.h"
+#include "mainwindow.h"
+#include "notifier.h"
+#include "oracle/rules.h"
+#include "pixelcanvas.h"
+#include "preferencesdialog.h"
+
+using appfixture::SquareSet;
+using appfixture::View;
+
+namespace {
+
+using Squares = QList<int>;
+
+Notifier& TheNotifier() {
+    return *appfixture::Child<Notifier>(appfixture::Window(), "notifier");
+}
+
+// What the notifier showed, in order.
+QStringList& Messages() {
+    static QStringList messages;
+    return messages;
+}
+
+QAccessibleTableInterface* Table() {
+    return QAccessible::queryAccessibleInterface(&View())->tableInterface();
+}
+
+QString CellName(int column, int row) {
+    return Table()->cellAt(8 - row, column - 1)->text(QAccessible::Name);
+}
+
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(&View(), key, modifiers);
+}
+
+// A key held down: the window system's repeated presses.
+void RepeatedKey(Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&View(), &press);
+}
+
+// The arrows from the cursor to `column`, `row`.
+void CursorTo(int column, int row) {
+    while (View().cursor().x() < column)
+        Key(Qt::Key_Right);
+    while (View().cursor().x() > column)
+        Key(Qt::Key_Left);
+    while (View().cursor().y() < row)
+        Key(Qt::Key_Up);
+    while (View().cursor().y() > row)
+        Key(Qt::Key_Down);
+}
+
+// The cursor hidden, as after a mouse press, on a light square where a press does nothing.
+void HideCursor() {
+    const QPoint light(85, 355);
+    appfixture::Press(light);
+    appfixture::Release(light);
+}
+
+int CountColour(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            n += (image.pixel(x, y) | 0xFF000000U) == colour ? 1 : 0;
+    }
+    return n;
+}
+
+bool BoardHasFocus() {
+    return QApplication::focusWidget() == &View() && View().isEnabled();
+}
+
+}  // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void boardHasFocusWhenShown();
+    void spaceOrEnter_data();
+    void spaceOrEnter();
+    void moveByArrowsAndSpace();
+    void releaseWithSelectionOffTarget();
+    void escapeDropsSelection();
+    void heldSpacePlaysOnce();
+    void cursorKeys_data();
+    void cursorKeys();
+    void keysWithModifiersLeftToTheWindow();
+    void twoComputersAdvanceByKey();
+    void focusComesBack_data();
+    void focusComesBack();
+    void cursorDrawnOnlyAfterKey();
+    void cursorIsSharp();
+    void cellNames_data();
+    void cellNames();
+    void focusedCell();
+    void movesAreTold_data();
+    void movesAreTold();
+    void gameOverToldBeforeQuestion();
+    void notifierDrawsNothing();
+};
+
+void TestKeyboard::initTestCase() {
+    QObject::connect(&TheNotifier(), &Notifier::told,
+                     [](const QString& message) { Messages().append(message); });
+}
+
+void TestKeyboard::init() {
+    appfixture::StartGame(0, 2);
+    appfixture::ActivateMain();
+    View().setFocus();
+    View().placeCursor(5, 3);
+    Messages().clear();
+}
+
+void TestKeyboard::cleanup() {
+    appfixture::CancelPending();
+}
+
+void TestKeyboard::boardHasFocusWhenShown() {
+    QVERIFY(BoardHasFocus());
+}
+
+void TestKeyboard::spaceOrEnter_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QPoint>("cursor");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<Squares>("targets");
+    QTest::newRow("Space on e3's man: a press")
+        << int(Qt::Key_Space) << QPoint(5, 3) << 11 << Squares{14, 15};
+    QTest::newRow("Return on c3's man: a press")
+        << int(Qt::Key_Return) << QPoint(3, 3) << 10 << Squares{13, 14};
+    QTest::newRow("keypad Enter on a3's man: a press")
+        << int(Qt::Key_Enter) << QPoint(1, 3) << 9 << Squares{13};
+    const int none = game::kNoSquare;
+    QTest::newRow("Space on d2's blocked man: press and release")
+        << int(Qt::Key_Space) << QPoint(4, 2) << none << Squares{};
+    QTest::newRow("Space on empty d4: press and release")
+        << int(Qt::Key_Space) << QPoint(4, 4) << none << Squares{};
+    QTest::newRow("Space on light d3: press and release")
+        << int(Qt::Key_Space) << QPoint(4, 3) << none << Squares{};
+    QTest::newRow("Space on Black's man on d6: press and release")
+        << int(Qt::Key_Space) << QPoint(4, 6) << none << Squares{};
+}
+
+void TestKeyboard::spaceOrEnter() {
+    QFETCH(int, key);
+    QFETCH(QPoint, cursor);
+    QFETCH(int, selected);
+    QFETCH(Squares, targets);
+    const game::TBoard before = appfixture::Game().board();
+    View().placeCursor(cursor.x(), cursor.y());
+    Key(static_cast<Qt::Key>(key));
+    QCOMPARE(appfixture::Game().board(), before);
+    QCOMPARE(appfixture::Game().sideToMove(), 1);
+    QCOMPARE(appfixture::Game().isButtonDown(), selected != game::kNoSquare);
+    QCOMPARE(View().selectedSquare(), selected);
+    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), SquareSet(targets));
+}
+
+// From e3, Space, Right, Up, Space: e3 to f4, the computer's reply, the board's focus back.
+void TestKeyboard::moveByArrowsAndSpace() {
+    Key(Qt::Key_Space);
+    CursorTo(6, 4);
+    Key(Qt::Key_Space);
+    const game::TBoard& board = appfixture::Game().board();
+    QCOMPARE(board[11], 0);
+    QCOMPARE(board[15], 1);
+    QCOMPARE(appfixture::Game().sideToMove(), 1);
+    QCOMPARE(appfixture::CountChanged(board, oracle::StartBoard()), 4);
+    QCOMPARE(View().cursor(), QPoint(6, 4));
+    QVERIFY(BoardHasFocus());
+    appfixture::ComparePictureWithBoard();
+}
+
+void TestKeyboard::releaseWithSelectionOffTarget() {
+    Key(Qt::Key_Space);
+    CursorTo(5, 5);
+    Key(Qt::Key_Space);
+    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
+    QVERIFY(!appfixture::Game().isButtonDown());
+    QCOMPARE(View().selectedSquare(), game::kNoSquare);
+    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), 0U);
+}
+
+void TestKeyboard::escapeDropsSelection() {
+    Key(Qt::Key_Space);
+    QVERIFY(appfixture::Game().isButtonDown());
+    Key(Qt::Key_Escape);
+    QVERIFY(!appfixture::Game().isButtonDown());
+    QCOMPARE(View().selectedSquare(), game::kNoSquare);
+    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), 0U);
+    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
+    // With nothing selected, Esc is not the board's.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&View(), &escape);
+    QVERIFY(!escape.isAccepted());
+}
+
+// A held Space or Enter plays once: the repeated presses are not presses of the board.
+void TestKeyboard::heldSpacePlaysOnce() {
+    Key(Qt::Key_Space);
+    CursorTo(6, 4);
+    RepeatedKey(Qt::Key_Space);
+    RepeatedKey(Qt::Key_Return);
+    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
+    QVERIFY(appfixture::Game().isButtonDown());
+}
+
+void TestKeyboard::cursorKeys_data() {
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("Left") << QPoint(4, 4) << int(Qt::Key_Left) << QPoint(3, 4);
+    QTest::newRow("Right") << QPoint(4, 4) << int(Qt::Key_Right) << QPoint(5, 4);
+    QTest::newRow("Up, toward Black") << QPoint(4, 4) << int(Qt::Key_Up) << QPoint(4, 5);
+    QTest::newRow("Down") << QPoint(4, 4) << int(Qt::Key_Down) << QPoint(4, 3);
+    QTest::newRow("Home: the row's start") << QPoint(4, 4) << int(Qt::Key_Home) << QPoint(1, 4);
+    QTest::newRow("End: the row's end") << QPoint(4, 4) << int(Qt::Key_End) << QPoint(8, 4);
+    QTest::newRow("Page Up: the column's top")
+        << QPoint(4, 4) << int(Qt::Key_PageUp) << QPoint(4, 8);
+    QTest::newRow("Page Down: the column's bottom")
+        << QPoint(4, 4) << int(Qt::Key_PageDown) << QPoint(4, 1);
+    QTest::newRow("Left at the edge") << QPoint(1, 2) << int(Qt::Key_Left) << QPoint(1, 2);
+    QTest::newRow("Right at the edge") << QPoint(8, 2) << int(Qt::Key_Right) << QPoint(8, 2);
+    QTest::newRow("Up at the edge") << QPoint(3, 8) << int(Qt::Key_Up) << QPoint(3, 8);
+    QTest::newRow("Down at the edge") << QPoint(3, 1) << int(Qt::Key_Down) << QPoint(3, 1);
+}
+
+void TestKeyboard::cursorKeys() {
+    QFETCH(QPoint, from);
+    QFETCH(int, key);
+    QFETCH(QPoint, to);
+    View().placeCursor(from.x(), from.y());
+    Key(static_cast<Qt::Key>(key));
+    QCOMPARE(View().cursor(), to);
+    QVERIFY(appfixture::CursorShown());
+    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
+}
+
+void TestKeyboard::keysWithModifiersLeftToTheWindow() {
+    const QPoint at = View().cursor();
+    for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::AltModifier}) {
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, modifier);
+        QApplication::sendEvent(&View(), &right);
+        QVERIFY(!right.isAccepted());
+    }
+    QCOMPARE(View().cursor(), at);
+    Key(Qt::Key_Space, Qt::ControlModifier);
+    QVERIFY(!appfixture::Game().isButtonDown());
+}
+
+// Space anywhere is a press and release, which plays one turn of a game of two computers.
+void TestKeyboard::twoComputersAdvanceByKey() {
+    appfixture::StartGame(1, 1);
+    View().setFocus();
+    QCOMPARE(appfixture::Game().sideToMove(), -1);
+    View().placeCursor(4, 4);
+    Key(Qt::Key_Space);
+    QCOMPARE(appfixture::Game().sideToMove(), 1);
+    Key(Qt::Key_Return);
+    QCOMPARE(appfixture::Game().sideToMove(), -1);
+    QVERIFY(BoardHasFocus());
+}
+
+void TestKeyboard::focusComesBack_data() {
+    QTest::addColumn<int>("after");
+    QTest::newRow("the computer's reply") << 0;
+    QTest::newRow("the Game over question's Yes") << 1;
+    QTest::newRow("Preferences") << 2;
+    QTest::newRow("About") << 3;
+    QTest::newRow("Game > New") << 4;
+}
+
+void TestKeyboard::focusComesBack() {
+    QFETCH(int, after);
+    switch (after) {
+        case 0:
+            Key(Qt::Key_Space);
+            CursorTo(6, 4);
+            Key(Qt::Key_Space);
+            QCOMPARE(appfixture::Game().sideToMove(), 1);
+            break;
+        case 1: {
+            // c3 takes Black's last man on d4.
+            appfixture::SetPosition(".... .... .w.. .b.. .... .... .... ....", 1);
+            bool shown = false;
+            appfixture::AnswerMessageBox(QMessageBox::Yes, &shown);
+            View().placeCursor(3, 3);
+            Key(Qt::Key_Space);
+            CursorTo(5, 5);
+            Key(Qt::Key_Space);
+            QVERIFY(shown);
+            QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
+            break;
+        }
+        case 2:
+        case 3: {
+            QDialog* dialog = after == 2 ? static_cast<QDialog*>(&appfixture::Preferences())
+                                         : static_cast<QDialog*>(&appfixture::About());
+            appfixture::WhenReady([dialog] { return dialog->isVisible(); },
+                                  [dialog] { dialog->reject(); });
+            appfixture::Action(after == 2 ? "actionPreferences" : "actionAbout")->trigger();
+            QVERIFY(QTest::qWaitForWindowActive(&appfixture::Window()));
+            break;
+        }
+        default:
+            appfixture::Action("actionNew")->trigger();
+            break;
+    }
+    QTRY_VERIFY(BoardHasFocus());
+    // And the keys play on.
+    const std::int32_t movable = appfixture::Game().moves()[1].FromSq;
+    std::int32_t column = 0;
+    std::int32_t row = 0;
+    game::SquareToCoords(movable, column, row);
+    View().placeCursor(column, row);
+    Key(Qt::Key_Space);
+    QCOMPARE(View().selectedSquare(), movable);
+}
+
+// The cursor is drawn from the first key on and gone after a mouse press: until a key, the
+// picture is the mouse player's.
+void TestKeyboard::cursorDrawnOnlyAfterKey() {
+    HideCursor();
+    const QImage mouseOnly = appfixture::DevicePicture();
+    QCOMPARE(CountColour(mouseOnly, boardcolours::kBlue), 0);
+    View().placeCursor(4, 4);
+    QCOMPARE(appfixture::DevicePicture(), mouseOnly);
+    Key(Qt::Key_Right);
+    QVERIFY(appfixture::DevicePicture() != mouseOnly);
+    QVERIFY(CountColour(appfixture::DevicePicture(), boardcolours::kBlue) > 0);
+    appfixture::ComparePictureWithBoard();
+    HideCursor();
+    QCOMPARE(appfixture::DevicePicture(), mouseOnly);
+    // The cursor moved to a pressed square, and is not drawn there.
+    appfixture::Press(appfixture::SquarePoint(10));
+    QCOMPARE(View().cursor(), QPoint(3, 3));
+    QCOMPARE(CountColour(appfixture::DevicePicture(), boardcolours::kBlue), 0);
+    appfixture::Release(appfixture::SquarePoint(10));
+}
+
+// At any density the band covers whole device pixels in the cursor's colour, exactly those of
+// the square's edge and the two pixels inside it, and nothing else of the picture changes.
+void TestKeyboard::cursorIsSharp() {
+    HideCursor();
+    const QImage before = appfixture::DevicePicture();
+    View().placeCursor(3, 4);
+    Key(Qt::Key_Right);
+    const QImage& after = appfixture::DevicePicture();
+    QImage scratch;
+    const PixelCanvas canvas(scratch, appfixture::PictureScale());
+    const boardgeometry::CellBox box = boardgeometry::cellBoxAt(View().width(), 4, 4);
+    const QRect outer(
+        QPoint(canvas.toDevice(box.left + 1), canvas.toDevice(box.top + 1)),
+        QPoint(canvas.toDevice(box.right - 1) - 1, canvas.toDevice(box.bottom - 1) - 1));
+    const QRect inner(
+        QPoint(canvas.toDevice(box.left + 4), canvas.toDevice(box.top + 4)),
+        QPoint(canvas.toDevice(box.right - 4) - 1, canvas.toDevice(box.bottom - 4) - 1));
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            const bool band = outer.contains(x, y) && !inner.contains(x, y);
+            const QRgb shown = after.pixel(x, y) | 0xFF000000U;
+            if (band) {
+                QVERIFY2(shown == boardcolours::kBlue,
+                         qPrintable(QString("(%1, %2)").arg(x).arg(y)));
+            } else {
+                QVERIFY2(shown == (before.pixel(x, y) | 0xFF000000U),
+                         qPrintable(QString("(%1, %2)").arg(x).arg(y)));
+            }
+        }
+    }
+}
+
+void TestKeyboard::cellNames_data() {
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<QString>("name");
+    const QString start = "wwww wwww wwww .... .... bbbb bbbb bbbb";
+    QTest::newRow("a1, bottom left") << start << QPoint(1, 1) << "a1 white man";
+    QTest::newRow("b1") << start << QPoint(2, 1) << "b1 light square";
+    QTest::newRow("d4") << start << QPoint(4, 4) << "d4 empty";
+    QTest::newRow("h8, top right") << start << QPoint(8, 8) << "h8 black man";
+    QTest::newRow("a7") << start << QPoint(1, 7) << "a7 black man";
+    const QString kings = "W... .... .... .... .... .... .... ...B";
+    QTest::newRow("white king") << kings << QPoint(1, 1) << "a1 white king";
+    QTest::newRow("black king") << kings << QPoint(8, 8) << "h8 black king";
+}
+
+void TestKeyboard::cellNames() {
+    QFETCH(QString, position);
+    QFETCH(QPoint, cell);
+    QFETCH(QString, name);
+    appfixture::SetPosition(position.toStdString(), 1);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&View());
+    QCOMPARE(board->role(), QAccessible::Table);
+    QCOMPARE(board->childCount(), 64);
+    QCOMPARE(Table()->rowCount(), 8);
+    QCOMPARE(Table()->columnCount(), 8);
+    QCOMPARE(board->text(QAccessible::Name), "Board");
+    QCOMPARE(board->text(QAccessible::Description), "White to move.");
+    QCOMPARE(CellName(cell.x(), cell.y()), name);
+    QAccessibleInterface* child = Table()->cellAt(8 - cell.y(), cell.x() - 1);
+    QCOMPARE(child->role(), QAccessible::Cell);
+    QCOMPARE(child->parent(), board);
+    QCOMPARE(board->indexOfChild(child), (8 - cell.y()) * 8 + cell.x() - 1);
+    QCOMPARE(board->childAt(child->rect().center().x(), child->rect().center().y()), child);
+}
+
+// The cell under the cursor has the focus; a selection and its targets show in the names.
+// (Offscreen, Qt sends no accessibility events: the screen reader tests see them.)
+void TestKeyboard::focusedCell() {
+    Key(Qt::Key_Up);
+    QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(&View())->focusChild();
+    QVERIFY(focused != nullptr);
+    QCOMPARE(focused->text(QAccessible::Name), "e4 light square");
+    QCOMPARE(Table()->cellAt(4, 4), focused);
+    QVERIFY(focused->state().focused);
+    QVERIFY(!Table()->cellAt(5, 4)->state().focused);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Space);
+    QCOMPARE(CellName(5, 3), "e3 white man, selected");
+    QVERIFY(Table()->cellAt(5, 4)->state().selected);
+    QCOMPARE(CellName(4, 4), "d4 empty, move target");
+    QCOMPARE(CellName(6, 4), "f4 empty, move target");
+    QCOMPARE(Table()->selectedCellCount(), 1);
+    View().clearFocus();
+    QVERIFY(QAccessible::queryAccessibleInterface(&View())->focusChild() == nullptr);
+    QVERIFY(!Table()->cellAt(5, 4)->state().focused);
+    View().setFocus();
+}
+
+void TestKeyboard::movesAreTold_data() {
+    QTest::addColumn<int>("white");
+    QTest::addColumn<int>("black");
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QList<QPoint>>("spaces");
+    QTest::addColumn<QStringList>("told");
+    const QString start = "wwww wwww wwww .... .... bbbb bbbb bbbb";
+    QTest::newRow("a person's step")
+        << 0 << 0 << start << 1 << QList<QPoint>{{5, 3}, {6, 4}}
+        << QStringList{"e3 selected, can move to d4, f4.", "White: e3 to f4. Black to move."};
+    QTest::newRow("a person's jumps, one at a time")
+        << 0 << 0 << ".... .... .w.. .b.. .... ..b. b... ...." << 1
+        << QList<QPoint>{{3, 3}, {5, 5}, {5, 5}, {7, 7}}
+        << QStringList{"c3 selected, can move to e5.", "White: c3 takes d4. White to move.",
+                       "e5 selected, can move to g7.", "White: e5 takes f6. Black to move."};
+    QTest::newRow("the computer's jumps to the crowning row")
+        << 0 << 2 << "w... ..w. .... .w.. .b.. .... .... ...." << -1 << QList<QPoint>{{4, 4}}
+        << QStringList{"Black: c5 takes d4, e3 takes f2, crowned. White to move."};
+}
+
+void TestKeyboard::movesAreTold() {
+    QFETCH(int, white);
+    QFETCH(int, black);
+    QFETCH(QString, position);
+    QFETCH(int, side);
+    QFETCH(QList<QPoint>, spaces);
+    QFETCH(QStringList, told);
+    appfixture::StartGame(white, black);
+    View().setFocus();
+    appfixture::SetPosition(position.toStdString(), side);
+    Messages().clear();
+    for (const QPoint& square : spaces) {
+        View().placeCursor(square.x(), square.y());
+        Key(Qt::Key_Space);
+    }
+    QCOMPARE(Messages(), told);
+    QCOMPARE(TheNotifier().message(), told.back());
+}
+
+// The game's last move is told before the question waits; the new game after its Yes.
+void TestKeyboard::gameOverToldBeforeQuestion() {
+    appfixture::SetPosition(".... .... .w.. .b.. .... .... .... ....", 1);
+    QStringList toldBefore;
+    appfixture::WhenMessageBoxShows([&toldBefore](QMessageBox* box) {
+        toldBefore = Messages();
+        box->button(QMessageBox::Yes)->click();
+    });
+    View().placeCursor(3, 3);
+    Key(Qt::Key_Space);
+    Messages().clear();
+    View().placeCursor(5, 5);
+    Key(Qt::Key_Space);
+    QCOMPARE(toldBefore, QStringList{"White: c3 takes d4. White wins."});
+    QCOMPARE(Messages(),
+             (QStringList{"White: c3 takes d4. White wins.", "New game. White to move."}));
+    QCOMPARE(View().accessibleDescription(), "White to move.");
+}
+
+void TestKeyboard::notifierDrawsNothing() {
+    const QImage before = appfixture::Window().grab().toImage();
+    TheNotifier().tell("Black: h6 to g5. White to move.");
+    TheNotifier().tell("White: c3 takes d4, e5 takes f6, crowned.");
+    QCOMPARE(Messages().size(), 2);
+    QVERIFY(TheNotifier().isVisible());
+    QCOMPARE(appfixture::Window().grab().toImage(), before);
+    QCOMPARE(TheNotifier().size(), QSize(0, 0));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&TheNotifier())->role(),
+             QAccessible::Notification);
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
