@@ -18,11 +18,13 @@ bool isSourceLanguage(const QString& name) {
     return QLocale(name).language() == QLocale::English;
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 // Whether a locale name (LC_ALL's, LANG's) is C or POSIX, with or without a codeset.
 bool isPlainLocale(const QString& name) {
     const QString base = name.section(QLatin1Char('.'), 0, 0);
     return base.isEmpty() || base == QLatin1String("C") || base == QLatin1String("POSIX");
 }
+#endif
 
 }  // namespace
 

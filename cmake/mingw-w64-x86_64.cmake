@@ -10,14 +10,27 @@ find_program(CMAKE_CXX_COMPILER NAMES ${mingw_prefix}-g++-posix ${mingw_prefix}-
 find_program(CMAKE_C_COMPILER NAMES ${mingw_prefix}-gcc-posix ${mingw_prefix}-gcc REQUIRED)
 find_program(CMAKE_RC_COMPILER NAMES ${mingw_prefix}-windres REQUIRED)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${mingw_prefix})
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${mingw_prefix})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The runtime libraries linked in, so that the programs run without MinGW's DLLs beside them.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# The programs use MinGW's runtime DLLs, as Qt's DLLs do: one C++ runtime in the process.
+
+# Qt for Windows, made from Debian's sources by scripts/build-qt-windows.sh and kept outside
+# the checkout; QUINDLE_QT_WINDOWS names another. Debian's own Qt gives the tools that run at
+# build time (moc, rcc, uic).
+if(NOT QUINDLE_QT_WINDOWS)
+    execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/../scripts/build-qt-windows.sh --prefix
+        OUTPUT_VARIABLE QUINDLE_QT_WINDOWS OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+if(EXISTS ${QUINDLE_QT_WINDOWS}/lib/cmake/Qt6)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${QUINDLE_QT_WINDOWS})
+    list(APPEND CMAKE_PREFIX_PATH ${QUINDLE_QT_WINDOWS})
+    set(QT_HOST_PATH /usr)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()
 
 find_program(quindle_wine NAMES wine64 wine PATHS /usr/lib/wine NO_DEFAULT_PATH)
 if(NOT quindle_wine)

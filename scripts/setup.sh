@@ -11,7 +11,7 @@ packages=(
     xvfb xdotool x11-utils imagemagick fonts-dejavu-core
     openbox pkgconf libx11-dev libxfixes-dev
     weston qt6-wayland mutter kwin-wayland dbus-daemon libgtk-3-bin libglib2.0-bin
-    g++-mingw-w64-x86-64 wine64 googletest
+    g++-mingw-w64-x86-64 wine64 googletest nsis unzip xz-utils
     librsvg2-bin dpkg-dev file lintian man-db desktop-file-utils appstream qemu-user
     git devscripts diffoscope-minimal
     # The translations. The game's build: lrelease, lupdate and their CMake package.

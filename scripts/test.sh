@@ -25,10 +25,14 @@ cmake --build build --target package
 ctest --preset dev -j "$jobs"
 scripts/check-build.sh
 
-# The engine and its tests built for Windows with MinGW-w64 and run under Wine, and the
-# program's resource script compiled into a test that reads the icon and the version back.
+# The game for Windows: Qt for Windows made from Debian's sources once per machine (kept
+# outside the checkout), the program, the engine and application tests run under Wine, the
+# resource test, and the zip and the installer, each tried in a fresh Wine prefix. The
+# downloads' tests read the screen with the picture reader of the build above.
+JOBS=$jobs scripts/build-qt-windows.sh
 cmake --preset mingw
 cmake --build --preset mingw -j "$jobs"
+cmake --build --preset mingw --target package
 ctest --preset mingw -j "$jobs"
 
 # The engine, search and application tests again under ASan, UBSan and LSan (clang); any report

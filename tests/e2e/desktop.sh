@@ -1,12 +1,12 @@
 # shellcheck shell=bash disable=SC2154 # $out, $reader, $ratio and dialog_x, dialog_y: the sourcing script
 # Shared by the end-to-end scripts (the X11 desktop, a screen of high density, a Wayland
-# compositor, the unpacked package): the arguments and tools checked, a virtual X server and
-# the processes started here stopped by their ids, the program's windows found, the board read
-# from screenshots, the mouse on its squares, turns checked, and the levels that the
-# Preferences dialog shows. Sourced; the sourcing script sets $out and $reader, $ratio (device
-# pixels to a logical pixel) before it reads the board, $poll_shot to name the screenshot
-# the board is polled in (poll.png unless set), and $xprobe (xprobe.c) before it reads the
-# cursor.
+# compositor, the unpacked package, the Windows program under Wine): the arguments and tools
+# checked, a virtual X server and the processes started here stopped by their ids, the
+# program's windows found, the board read from screenshots, the mouse on its squares, turns
+# checked, a game played to its end, and the levels that the Preferences dialog shows.
+# Sourced; the sourcing script sets $out and $reader, $ratio (device pixels to a logical
+# pixel) before it reads the board, $poll_shot to name the screenshot the board is polled in
+# (poll.png unless set), and $xprobe (xprobe.c) before it reads the cursor.
 
 readonly kTitle="Quindle v0.2b"
 readonly kStart="wwwwwwwwwwww........bbbbbbbbbbbb"
@@ -438,6 +438,76 @@ play_10_14() {
     wait_board_not "$kStart" "$highlighted" "$moved" || fail "\"Game over\" after the first move"
     expect_one_step "$moved" "$cells" b
     import -window root -crop "${size}x${size}+${board_x}+${board_y}" +repage "$out/$1-reply.png"
+}
+
+# Waits for a menu popup of quindle's to show; sets $popup to its id.
+wait_popup() {
+    local id
+    popup=
+    start_clock
+    while in_time && [[ -z $popup ]]; do
+        for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+            [[ $id != "$main" ]] && popup=$id
+        done
+        sleep 0.05
+    done
+    [[ -n $popup ]] || fail "no menu popup after $1"
+}
+
+# Opens a menu with Alt and its access key $1, then presses key $2 in it: the access key of
+# an item, or Return for the first one. The main window must have the keyboard already.
+menu_keys() {
+    xdotool key "alt+$1"
+    wait_popup "Alt+$1"
+    xdotool key "$2"
+}
+
+# A click in the board's margin, at one of two corners so that no two clicks in a row
+# land on one spot (they would make a double click).
+margin_corner=0
+click_margin() {
+    local offset=$((kCell / 2))
+    ((margin_corner)) && offset=$((kBoard - kCell / 2))
+    margin_corner=$((1 - margin_corner))
+    xdotool mousemove "$((board_x + offset))" "$((board_y + offset))" mousedown 1 mouseup 1
+}
+
+# With Black to move and both sides played by the computer, clicks in the margin until the
+# "Game over" question shows, each click one turn; then moves the box off the board, reads
+# the final position into $cells (screenshot $1.png) and checks that the side to move has
+# no move. Sets $box. The sourcing script sets kPlyCap (the turns a game may take) and kScreen
+# (the screen's WxHxD).
+play_to_game_over() {
+    local ply before mover=b
+    for ((ply = 1; ply <= kPlyCap; ply++)); do
+        before=$cells
+        click_margin
+        wait_board_not "$before" || break
+        echo "$1 turn $ply ($mover): $before -> $cells" >>"$out/turns.log"
+        expect_turn "$before" "$cells" "$mover"
+        [[ $mover == b ]] && mover=w || mover=b
+    done
+    ((ply <= kPlyCap)) || fail "no \"Game over\" after $kPlyCap turns"
+    wait_window "Game over"
+    box=$found
+    window_geometry "$box"
+    local screen=${kScreen%x*}
+    xdotool windowmove "$box" "$((${screen%x*} - geo_w))" "$((${screen#*x} - geo_h))"
+    wait_board_readable "$1.png" "beside the \"Game over\" box"
+    # The box may have hidden the last turn, or shown up after it.
+    if [[ $cells != "$before" ]]; then
+        expect_turn "$before" "$cells" "$mover"
+        [[ $mover == b ]] && mover=w || mover=b
+        ply=$((ply + 1))
+    fi
+    local white_moves black_moves
+    read -r _ white_moves black_moves < <(
+        "$reader" "$out/$1.png" "$board_x" "$board_y" --moves 2>>"$out/reader.log" | tail -n 1)
+    echo "game over after $((ply - 1)) turns: $cells;" \
+        "legal moves: White $white_moves, Black $black_moves"
+    local left=$white_moves
+    [[ $mover == b ]] && left=$black_moves
+    [[ $left -eq 0 ]] || fail "\"Game over\" while the side to move ($mover) has $left moves"
 }
 
 # The Preferences dialog, its client area at dialog_x, dialog_y: the radio groups' places in

@@ -65,16 +65,6 @@ launch() {
 
 # ---------------------------------------------------------------- the board
 
-# A click in the board's margin, at one of two corners so that no two clicks in a row
-# land on one spot (they would make a double click).
-margin_corner=0
-click_margin() {
-    local offset=$((kCell / 2))
-    ((margin_corner)) && offset=$((kBoard - kCell / 2))
-    margin_corner=$((1 - margin_corner))
-    xdotool mousemove "$((board_x + offset))" "$((board_y + offset))" mousedown 1 mouseup 1
-}
-
 # Plays the White man on $1 to $2 and waits for Black's reply.
 play_opening() {
     press "$1"
@@ -160,20 +150,6 @@ show_about() {
 
 
 
-# Waits for a menu popup of quindle's to show; sets $popup to its id.
-wait_popup() {
-    local id
-    popup=
-    start_clock
-    while in_time && [[ -z $popup ]]; do
-        for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
-            [[ $id != "$main" ]] && popup=$id
-        done
-        sleep 0.05
-    done
-    [[ -n $popup ]] || fail "no menu popup after $1"
-}
-
 # Opens the menu whose title lies $1 pixels right of the window's left edge with a click,
 # then clicks item $2 of the $3 items of its popup.
 menu_click() {
@@ -185,50 +161,6 @@ menu_click() {
         mousedown 1 mouseup 1
 }
 
-# Opens a menu with Alt and its access key $1, then presses key $2 in it: the access key of
-# an item, or Return for the first one. The main window must have the keyboard already.
-menu_keys() {
-    xdotool key "alt+$1"
-    wait_popup "Alt+$1"
-    xdotool key "$2"
-}
-
-# With Black to move and both sides played by the computer, clicks in the margin until the
-# "Game over" question shows, each click one turn; then moves the box off the board, reads
-# the final position into $cells (screenshot $1.png) and checks that the side to move has
-# no move. Sets $box.
-play_to_game_over() {
-    local ply before mover=b
-    for ((ply = 1; ply <= kPlyCap; ply++)); do
-        before=$cells
-        click_margin
-        wait_board_not "$before" || break
-        echo "$1 turn $ply ($mover): $before -> $cells" >>"$out/turns.log"
-        expect_turn "$before" "$cells" "$mover"
-        [[ $mover == b ]] && mover=w || mover=b
-    done
-    ((ply <= kPlyCap)) || fail "no \"Game over\" after $kPlyCap turns"
-    wait_window "Game over"
-    box=$found
-    window_geometry "$box"
-    local screen=${kScreen%x*}
-    xdotool windowmove "$box" "$((${screen%x*} - geo_w))" "$((${screen#*x} - geo_h))"
-    wait_board_readable "$1.png" "beside the \"Game over\" box"
-    # The box may have hidden the last turn, or shown up after it.
-    if [[ $cells != "$before" ]]; then
-        expect_turn "$before" "$cells" "$mover"
-        [[ $mover == b ]] && mover=w || mover=b
-        ply=$((ply + 1))
-    fi
-    local white_moves black_moves
-    read -r _ white_moves black_moves < <(
-        "$reader" "$out/$1.png" "$board_x" "$board_y" --moves 2>>"$out/reader.log" | tail -n 1)
-    echo "game over after $((ply - 1)) turns: $cells;" \
-        "legal moves: White $white_moves, Black $black_moves"
-    local left=$white_moves
-    [[ $mover == b ]] && left=$black_moves
-    [[ $left -eq 0 ]] || fail "\"Game over\" while the side to move ($mover) has $left moves"
-}
 
 # ---------------------------------------------------------------- the cursor and the box
 
