@@ -1,39 +1,127 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors, checks formatting and clang-tidy, and runs every
-# test. Every part is required: a missing dependency fails the configure. The trees are those
-# of CMakePresets.json. JOBS (default: every core) sets the parallel jobs.
-#   scripts/test.sh [--quick]    --quick: the build, the style check and the engine, search
-#                                and application tests only
+# test, with every part required: a missing dependency fails the configure. The trees are
+# those of CMakePresets.json. JOBS (default: every core) sets the parallel jobs.
+#   scripts/test.sh [--quick]    --quick: the dev tree's build, the style check and the
+#                                engine, search and application tests only, with the set-up's
+#                                quick tier (the game, its suites and benchmarks required)
+#
+# What does not wait for another part runs beside it, each part with its output in a log that
+# is shown when it ends: the whole command fails when any part fails. The dev tree's build
+# and tests are the longest chain and keep the full JOBS; the sanitizer tree, and the MinGW
+# tree with the packagers' builds after it, are built and tested beside them at a lower
+# priority with half the jobs each, taking the cores that the dev tests leave idle.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case ${1:-} in
     "" | --quick) ;;
     *) echo "usage: scripts/test.sh [--quick]" >&2 && exit 2 ;;
 esac
-scripts/setup.sh
 jobs=${JOBS:-$(nproc)}
+side_jobs=$(((jobs + 1) / 2))
 
-cmake --preset dev
-cmake --build --preset dev -j "$jobs"
-scripts/check-style.sh build
+logs=$(mktemp -d)
+declare -A part_of=()  # process id -> part
+declare -A started=()  # part -> time it started
+failed=()
+
+# Every part in a process group of its own, so that an interrupted or failed run can end it
+# with all it started.
+set -m
+stop_parts() {
+    local pid
+    for pid in "${!part_of[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
+}
+trap 'stop_parts; rm -rf "$logs"' EXIT
+trap 'exit 130' INT TERM
+
+# part NAME COMMAND...: runs COMMAND in the background, its output in NAME's log.
+part() {
+    local name=$1
+    shift
+    "$@" </dev/null >"$logs/$name.log" 2>&1 &
+    part_of[$!]=$name
+    started[$name]=$SECONDS
+}
+
+# Waits for every part, showing each one's log as it ends; fails if any part failed.
+wait_for_parts() {
+    local pid name status
+    while ((${#part_of[@]} > 0)); do
+        status=0
+        wait -n -p pid "${!part_of[@]}" || status=$?
+        name=${part_of[$pid]}
+        unset "part_of[$pid]"
+        echo "==== $name: $( ((status == 0)) && echo passed || echo "FAILED ($status)") in" \
+            "$((SECONDS - started[$name])) s ===="
+        cat "$logs/$name.log"
+        ((status == 0)) || failed+=("$name")
+    done
+    if ((${#failed[@]} > 0)); then
+        echo "FAILED: ${failed[*]}" >&2
+        exit 1
+    fi
+}
+
+# Lowers the priority of the calling part and of all it starts.
+yield_to_dev() {
+    renice -n 10 -p "$BASHPID" >/dev/null
+}
+
+# build_dev PRESET STYLE_JOBS: configures the dev tree with PRESET and builds it, the game
+# first, then the style check beside the rest of the build (the check needs the game's
+# compile commands and generated form headers).
+build_dev() {
+    cmake --preset "$1" &&
+        cmake --build --preset dev -j "$jobs" --target quindle &&
+        part style env JOBS="$2" scripts/check-style.sh build &&
+        cmake --build --preset dev -j "$jobs"
+}
+
 if [[ ${1:-} == --quick ]]; then
-    ctest --preset quick -j "$jobs"
+    scripts/setup.sh quick
+    build_dev dev "$jobs"
+    part quick ctest --preset quick -j "$jobs"
+    wait_for_parts
     exit 0
 fi
-# The Debian package, for the package test (lintian, the unpacked files, the packaged program).
-cmake --build build --target package
-ctest --preset dev -j "$jobs"
-scripts/check-build.sh
+
+scripts/setup.sh full
+
+# The engine, search, application and robustness tests again under ASan, UBSan and LSan
+# (clang); any report fails its test. Then a short run of each fuzz target from its
+# committed corpus, the targets side by side.
+sanitizers() {
+    yield_to_dev
+    cmake --preset sanitizers
+    cmake --build --preset sanitizers -j "$side_jobs"
+    ctest --preset sanitizers -j "$side_jobs"
+    scripts/fuzz.sh build-san 20
+}
 
 # The engine and its tests built for Windows with MinGW-w64 and run under Wine, and the
 # program's resource script compiled into a test that reads the icon and the version back.
-cmake --preset mingw
-cmake --build --preset mingw -j "$jobs"
-ctest --preset mingw -j "$jobs"
+# Then the game built as packagers build it (scripts/check-build.sh).
+mingw() {
+    yield_to_dev
+    cmake --preset mingw
+    cmake --build --preset mingw -j "$side_jobs"
+    ctest --preset mingw -j "$side_jobs"
+    JOBS=$side_jobs scripts/check-build.sh
+}
 
-# The engine, search and application tests again under ASan, UBSan and LSan (clang); any report
-# fails its test. Then a short run of each fuzz target from its committed corpus.
-cmake --preset sanitizers
-cmake --build --preset sanitizers -j "$jobs"
-ctest --preset sanitizers -j "$jobs"
-scripts/fuzz.sh build-san 20
+# The dev tree: every test, with the Debian package for the package test (lintian, the
+# unpacked files, the packaged program).
+dev_tests() {
+    cmake --build build --target package
+    ctest --preset dev -j "$jobs"
+}
+
+part sanitizers sanitizers
+part mingw mingw
+if build_dev dev-all "$side_jobs"; then
+    part dev dev_tests
+else
+    failed+=("the dev tree's build")
+fi
+wait_for_parts
