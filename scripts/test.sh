@@ -9,8 +9,8 @@
 # What does not wait for another part runs beside it, each part with its output in a log that
 # is shown when it ends: the whole command fails when any part fails. The dev tree's build
 # and tests are the longest chain and keep the full JOBS; the sanitizer tree, and the MinGW
-# tree with the packagers' builds after it, are built and tested beside them at a lower
-# priority with half the jobs each, taking the cores that the dev tests leave idle.
+# tree with the packagers' builds after it, are built and tested beside them with half the
+# jobs each, their builds at a lower priority, taking the cores that the dev tree leaves idle.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case ${1:-} in
@@ -63,11 +63,6 @@ wait_for_parts() {
     fi
 }
 
-# Lowers the priority of the calling part and of all it starts.
-yield_to_dev() {
-    renice -n 10 -p "$BASHPID" >/dev/null
-}
-
 # build_dev PRESET STYLE_JOBS: configures the dev tree with PRESET and builds it, the game
 # first, then the style check beside the rest of the build (the check needs the game's
 # compile commands and generated form headers).
@@ -92,9 +87,8 @@ scripts/setup.sh full
 # (clang); any report fails its test. Then a short run of each fuzz target from its
 # committed corpus, the targets side by side.
 sanitizers() {
-    yield_to_dev
     cmake --preset sanitizers
-    cmake --build --preset sanitizers -j "$side_jobs"
+    nice -n 10 cmake --build --preset sanitizers -j "$side_jobs"
     ctest --preset sanitizers -j "$side_jobs"
     scripts/fuzz.sh build-san 20
 }
@@ -103,11 +97,10 @@ sanitizers() {
 # program's resource script compiled into a test that reads the icon and the version back.
 # Then the game built as packagers build it (scripts/check-build.sh).
 mingw() {
-    yield_to_dev
     cmake --preset mingw
-    cmake --build --preset mingw -j "$side_jobs"
+    nice -n 10 cmake --build --preset mingw -j "$side_jobs"
     ctest --preset mingw -j "$side_jobs"
-    JOBS=$side_jobs scripts/check-build.sh
+    JOBS=$side_jobs nice -n 10 scripts/check-build.sh
 }
 
 # The dev tree: every test, with the Debian package for the package test (lintian, the
