@@ -104,16 +104,22 @@ mingw() {
 }
 
 # The dev tree: every test, with the Debian package for the package test (lintian, the
-# unpacked files, the packaged program).
+# unpacked files, the packaged program). The end-to-end tests wait on their X servers and
+# compositors most of the time: they run in a ctest of their own beside the others, with as
+# many jobs again.
 dev_tests() {
     cmake --build build --target package
-    ctest --preset dev -j "$jobs"
+    ctest --preset dev -j "$jobs" --label-exclude '^e2e$'
+}
+e2e_tests() {
+    ctest --test-dir build/tests/e2e --output-on-failure -j "$jobs" --label-regex '^e2e$'
 }
 
 part sanitizers sanitizers
 part mingw mingw
 if build_dev dev-all "$side_jobs"; then
     part dev dev_tests
+    part e2e e2e_tests
 else
     failed+=("the dev tree's build")
 fi
