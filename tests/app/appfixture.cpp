@@ -28,15 +28,15 @@ namespace appfixture {
 
 namespace {
 
-MainWindow*& WindowPointer() {
+MainWindow*& mainWindowPointer() {
     static MainWindow* window = nullptr;
     return window;
 }
 
 }  // namespace
 
-MainWindow& Window() {
-    MainWindow*& window = WindowPointer();
+MainWindow& mainWindow() {
+    MainWindow*& window = mainWindowPointer();
     if (window == nullptr) {
         accessibility::installFactory();
         window = new MainWindow;
@@ -44,161 +44,161 @@ MainWindow& Window() {
     return *window;
 }
 
-bool WindowExists() {
-    return WindowPointer() != nullptr;
+bool mainWindowExists() {
+    return mainWindowPointer() != nullptr;
 }
 
-void DestroyWindow() {
-    delete std::exchange(WindowPointer(), nullptr);
+void destroyMainWindow() {
+    delete std::exchange(mainWindowPointer(), nullptr);
 }
 
-GameController& Game() {
-    return FixtureAccess::game(Window());
+GameController& gameController() {
+    return FixtureAccess::game(mainWindow());
 }
 
-BoardView& View() {
-    return *Child<BoardView>(Window(), "boardView");
+BoardView& boardView() {
+    return *child<BoardView>(mainWindow(), "boardView");
 }
 
-PreferencesDialog& Preferences() {
-    return FixtureAccess::preferences(Window());
+PreferencesDialog& preferencesDialog() {
+    return FixtureAccess::preferences(mainWindow());
 }
 
-AboutDialog& About() {
-    return FixtureAccess::about(Window());
+AboutDialog& aboutDialog() {
+    return FixtureAccess::about(mainWindow());
 }
 
-RadioGroup* WhiteGroup() {
-    return Child<RadioGroup>(Preferences(), "whiteGroup");
+RadioGroup* whiteGroup() {
+    return child<RadioGroup>(preferencesDialog(), "whiteGroup");
 }
 
-RadioGroup* BlackGroup() {
-    return Child<RadioGroup>(Preferences(), "blackGroup");
+RadioGroup* blackGroup() {
+    return child<RadioGroup>(preferencesDialog(), "blackGroup");
 }
 
-EventPump& Pump() {
-    return FixtureAccess::eventPump(Game());
+EventPump& eventPump() {
+    return FixtureAccess::eventPump(gameController());
 }
 
-std::int64_t PumpCount() {
-    return FixtureAccess::pumpCount(Pump());
+std::int64_t pumpCount() {
+    return FixtureAccess::pumpCount(eventPump());
 }
 
-void CancelQuit() {
-    FixtureAccess::cancelQuit(Game());
+void cancelQuit() {
+    FixtureAccess::cancelQuit(gameController());
 }
 
-QAction* Action(const char* name) {
-    return Child<QAction>(Window(), name);
+QAction* menuAction(const char* name) {
+    return child<QAction>(mainWindow(), name);
 }
 
-void StartGame(std::int32_t white, std::int32_t black) {
-    MainWindow& window = Window();
-    CancelQuit();
-    FixtureAccess::clearInput(Game());
+void startGame(std::int32_t white, std::int32_t black) {
+    MainWindow& window = mainWindow();
+    cancelQuit();
+    FixtureAccess::clearInput(gameController());
     preferences::WhitePlayer = white;
     preferences::BlackPlayer = black;
-    FixtureAccess::showLevels(Preferences());
-    View().setEnabled(true);
+    FixtureAccess::showLevels(preferencesDialog());
+    boardView().setEnabled(true);
     if (!window.isVisible()) {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) qWarning("the main window is not exposed");
     }
-    Game().startGame();
+    gameController().startGame();
 }
 
-void SetPosition(std::string_view position, std::int32_t side) {
-    FixtureAccess::setPosition(Game(), oracle::Board(position), side);
+void setPosition(std::string_view position, std::int32_t side) {
+    FixtureAccess::setPosition(gameController(), oracle::Board(position), side);
 }
 
-void Redraw() {
-    Game().redraw();
+void redraw() {
+    gameController().redraw();
 }
 
-int CountChanged(const game::TBoard& a, const game::TBoard& b) {
+int countChanged(const game::TBoard& a, const game::TBoard& b) {
     int n = 0;
     for (int s = 1; s <= 32; ++s)
         n += a[s] != b[s] ? 1 : 0;
     return n;
 }
 
-std::int32_t CountMoves(const game::TBoard& board, std::int32_t side) {
+std::int32_t countMoves(const game::TBoard& board, std::int32_t side) {
     game::TMoveList moves{};
     std::int32_t count = 0;
     game::FindMoves(side, board, moves, count);
     return count;
 }
 
-std::uint64_t SquareSet(const QList<int>& squares) {
+std::uint64_t squareSet(const QList<int>& squares) {
     std::uint64_t set = 0;
     for (int s : squares)
         set |= std::uint64_t{1} << s;
     return set;
 }
 
-void ActivateMain() {
-    Window().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&Window()));
+void activateMain() {
+    mainWindow().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
 }
 
-QPoint SquarePoint(std::int32_t square) {
-    return boardimage::SquareCentre(View().width(), square);
+QPoint squarePoint(std::int32_t square) {
+    return boardimage::squareCentre(boardView().width(), square);
 }
 
-void Press(QPoint point, Qt::MouseButton button) {
-    QTest::mousePress(&View(), button, {}, point);
+void pressAt(QPoint point, Qt::MouseButton button) {
+    QTest::mousePress(&boardView(), button, {}, point);
 }
 
-void Move(QPoint point) {
-    QTest::mouseMove(&View(), point);
+void moveTo(QPoint point) {
+    QTest::mouseMove(&boardView(), point);
 }
 
-void Release(QPoint point, Qt::MouseButton button) {
-    QTest::mouseRelease(&View(), button, {}, point);
+void releaseAt(QPoint point, Qt::MouseButton button) {
+    QTest::mouseRelease(&boardView(), button, {}, point);
 }
 
-void Play(std::int32_t from, std::int32_t to) {
-    Move(SquarePoint(from));
-    Press(SquarePoint(from));
-    Move(SquarePoint(to));
-    Release(SquarePoint(to));
+void play(std::int32_t from, std::int32_t to) {
+    moveTo(squarePoint(from));
+    pressAt(squarePoint(from));
+    moveTo(squarePoint(to));
+    releaseAt(squarePoint(to));
 }
 
-QImage Picture() {
-    return boardimage::SampleLogical(DevicePicture(), PictureScale());
+QImage boardPicture() {
+    return boardimage::sampleLogical(devicePicture(), pictureScale());
 }
 
-const QImage& DevicePicture() {
-    return FixtureAccess::picture(View());
+const QImage& devicePicture() {
+    return FixtureAccess::picture(boardView());
 }
 
-qreal PictureScale() {
-    return FixtureAccess::pictureScale(View());
+qreal pictureScale() {
+    return FixtureAccess::pictureScale(boardView());
 }
 
-bool CursorShown() {
-    return FixtureAccess::cursorShown(View());
+bool cursorShown() {
+    return FixtureAccess::cursorShown(boardView());
 }
 
-QString PictureDisagreement() {
-    const std::optional<game::TBoard> shown = boardimage::ReadBoard(Picture());
+QString pictureDisagreement() {
+    const std::optional<game::TBoard> shown = boardimage::readBoard(boardPicture());
     if (!shown) return QStringLiteral("the board picture cannot be read");
     for (int s = 1; s <= 32; ++s) {
-        if ((*shown)[s] != Game().board()[s])
+        if ((*shown)[s] != gameController().board()[s])
             return QString("the picture shows %1 on square %2, the board holds %3")
                 .arg((*shown)[s])
                 .arg(s)
-                .arg(Game().board()[s]);
+                .arg(gameController().board()[s]);
     }
     return {};
 }
 
-void ComparePictureWithBoard() {
-    const QString disagreement = PictureDisagreement();
+void comparePictureWithBoard() {
+    const QString disagreement = pictureDisagreement();
     QVERIFY2(disagreement.isEmpty(), qPrintable(disagreement));
 }
 
-QMessageBox* VisibleMessageBox() {
+QMessageBox* visibleMessageBox() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         if (box != nullptr && box->isVisible()) return box;
@@ -209,30 +209,30 @@ QMessageBox* VisibleMessageBox() {
 namespace {
 
 // The helper timers not yet run.
-QList<QPointer<QTimer>>& Pending() {
+QList<QPointer<QTimer>>& pending() {
     static QList<QPointer<QTimer>> pending;
     return pending;
 }
 
 }  // namespace
 
-void SlowDownSearches() {
+void slowDownSearches() {
     game::SetMessageHook([] {
         const auto until =
             std::chrono::steady_clock::now() + std::chrono::microseconds(kSlowHookMicroseconds);
         while (std::chrono::steady_clock::now() < until) {
         }
-        return Pump().pumpIfDue();
+        return eventPump().pumpIfDue();
     });
 }
 
-void CancelPending() {
-    for (const QPointer<QTimer>& timer : Pending())
+void cancelPending() {
+    for (const QPointer<QTimer>& timer : pending())
         delete timer.data();
-    Pending().clear();
+    pending().clear();
 }
 
-void WhenReady(std::function<bool()> ready, std::function<void()> action, int limitMs,
+void whenReady(std::function<bool()> ready, std::function<void()> action, int limitMs,
                std::function<void()> onTimeout) {
     auto* timer = new QTimer;
     auto clock = std::make_shared<QElapsedTimer>();
@@ -249,42 +249,43 @@ void WhenReady(std::function<bool()> ready, std::function<void()> action, int li
             if (onTimeout) onTimeout();
         }
     });
-    Pending().append(timer);
+    pending().append(timer);
     timer->start();
 }
 
-void WhenThinking(std::function<void()> action) {
-    WhenReady([] { return Game().isThinking(); }, std::move(action));
+void whenThinking(std::function<void()> action) {
+    whenReady([] { return gameController().isThinking(); }, std::move(action));
 }
 
-void DuringSearch(std::function<void()> action) {
-    const std::int64_t before = PumpCount();
-    WhenReady([before] { return Game().isThinking() && PumpCount() > before; }, std::move(action));
+void duringSearch(std::function<void()> action) {
+    const std::int64_t before = pumpCount();
+    whenReady([before] { return gameController().isThinking() && pumpCount() > before; },
+              std::move(action));
 }
 
-void WhenMessageBoxShows(std::function<void(QMessageBox*)> action) {
-    WhenReady([] { return VisibleMessageBox() != nullptr; },
-              [action = std::move(action)] { action(VisibleMessageBox()); });
+void whenMessageBoxShows(std::function<void(QMessageBox*)> action) {
+    whenReady([] { return visibleMessageBox() != nullptr; },
+              [action = std::move(action)] { action(visibleMessageBox()); });
 }
 
-void AnswerMessageBox(QMessageBox::StandardButton button, bool* shown, QString* text) {
+void answerMessageBox(QMessageBox::StandardButton button, bool* shown, QString* text) {
     if (shown != nullptr) *shown = false;
-    WhenMessageBoxShows([=](QMessageBox* box) {
+    whenMessageBoxShows([=](QMessageBox* box) {
         if (shown != nullptr) *shown = true;
         if (text != nullptr) *text = box->text();
         box->button(button)->click();
     });
 }
 
-void CloseMessageBox(bool* shown) {
+void closeMessageBox(bool* shown) {
     *shown = false;
-    WhenMessageBoxShows([shown](QMessageBox* box) {
+    whenMessageBoxShows([shown](QMessageBox* box) {
         *shown = true;
         box->button(QMessageBox::No)->click();
     });
 }
 
-std::int64_t CountFromEnvironment(const char* name, std::int64_t fallback) {
+std::int64_t countFromEnvironment(const char* name, std::int64_t fallback) {
     bool ok = false;
     const std::int64_t n = qEnvironmentVariableIntValue(name, &ok);
     return ok && n > 0 ? n : fallback;

@@ -16,25 +16,25 @@ namespace boardimage {
 enum class SquareLook { Empty, WhiteMan, WhiteKing, BlackMan, BlackKing, Highlight, Unknown };
 
 // The piece code of a look: 0 for an empty square, a highlight or an unknown look.
-std::int32_t CodeOf(SquareLook look);
+std::int32_t codeOf(SquareLook look);
 
 // The look of one dark square (1..32) of a board picture (any multiple of 10 pixels wide).
-SquareLook ReadSquare(const QImage& picture, std::int32_t square);
+SquareLook readSquare(const QImage& picture, std::int32_t square);
 
 // The piece codes of every square; highlights read as empty squares. nullopt when the
 // picture is no board picture (no white frame around a gray margin) or a square shows
 // something other than a piece, an empty square or a highlight.
-std::optional<game::TBoard> ReadBoard(const QImage& picture);
+std::optional<game::TBoard> readBoard(const QImage& picture);
 
 // The squares that show a highlight, as a bit set: bit s for square s.
-std::uint64_t ReadHighlights(const QImage& picture);
+std::uint64_t readHighlights(const QImage& picture);
 
 // The picture as `scale` device pixels to a logical pixel show it to the eye: each logical
 // pixel's colour taken at its centre (the device pixel that holds the point (x + 1/2) times
 // the scale). The picture itself at a scale of 1.
-QImage SampleLogical(const QImage& picture, double scale);
+QImage sampleLogical(const QImage& picture, double scale);
 
 // The centre of a square in pixels of a picture `width` wide.
-QPoint SquareCentre(int width, std::int32_t square);
+QPoint squareCentre(int width, std::int32_t square);
 
 }  // namespace boardimage

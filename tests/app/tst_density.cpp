@@ -35,69 +35,69 @@ struct Scene {
 
 // The pictures of tests/app/pictures: the start position; kings and men of both sides with
 // highlights on an empty square, on a man and on a light square's neighbour; the empty board.
-const std::vector<Scene>& Scenes() {
+const std::vector<Scene>& scenes() {
     static const std::vector<Scene> scenes = {
         {"start", [] {}},
         {"kings",
          [] {
-             appfixture::SetPosition("W..B B... .... .w.. .... .... .... W..b", 1);
+             appfixture::setPosition("W..B B... .... .w.. .... .... .... W..b", 1);
              for (std::int32_t s : {10, 14, 18})
-                 appfixture::View().showTarget(s);
+                 appfixture::boardView().showTarget(s);
          }},
-        {"empty", [] { appfixture::SetPosition(".... .... .... .... .... .... .... ....", 1); }},
+        {"empty", [] { appfixture::setPosition(".... .... .... .... .... .... .... ....", 1); }},
     };
     return scenes;
 }
 
-void DrawScene(const QString& name) {
-    for (const Scene& scene : Scenes()) {
+void drawScene(const QString& name) {
+    for (const Scene& scene : scenes()) {
         if (name == scene.name) scene.draw();
     }
 }
 
-QImage Reference(const QString& name) {
+QImage referencePicture(const QString& name) {
     return QImage(QStringLiteral(QUINDLE_TEST_PICTURES "/%1.png").arg(name))
         .convertToFormat(QImage::Format_RGB32);
 }
 
-double Ratio() {
-    return appfixture::PictureScale();
+double screenRatio() {
+    return appfixture::pictureScale();
 }
 
-bool IntegerRatio() {
-    return Ratio() == std::floor(Ratio());
+bool integerRatio() {
+    return screenRatio() == std::floor(screenRatio());
 }
 
-QImage Device() {
-    return appfixture::DevicePicture().convertToFormat(QImage::Format_RGB32);
+QImage deviceImage() {
+    return appfixture::devicePicture().convertToFormat(QImage::Format_RGB32);
 }
 
-QRgb At(const QImage& picture, int x, int y) {
+QRgb pixelAt(const QImage& picture, int x, int y) {
     return picture.pixel(x, y) | 0xFF000000U;
 }
 
 // The cell box of a square in logical pixels.
-QRect CellOf(std::int32_t square) {
+QRect cellOf(std::int32_t square) {
     std::int32_t column = 0;
     std::int32_t row = 0;
     game::SquareToCoords(square, column, row);
     return {column * kCell, kSize - (row + 1) * kCell, kCell, kCell};
 }
 
-bool InOccupiedCell(int x, int y) {
+bool inOccupiedCell(int x, int y) {
     for (std::int32_t s = 1; s <= 32; ++s) {
-        if (appfixture::Game().board()[s] != 0 && CellOf(s).contains(x, y)) return true;
+        if (appfixture::gameController().board()[s] != 0 && cellOf(s).contains(x, y)) return true;
     }
     return false;
 }
 
 // A logical pixel of the reference next to one of another colour, inside a piece's cell: a
 // disc's or a ring's edge, where device resolution draws the curve more finely.
-bool NearDiscEdge(const QImage& reference, int x, int y) {
-    if (!InOccupiedCell(x, y)) return false;
+bool nearDiscEdge(const QImage& reference, int x, int y) {
+    if (!inOccupiedCell(x, y)) return false;
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
-            if (At(reference, x + dx, y + dy) != At(reference, x, y)) return true;
+            if (pixelAt(reference, x + dx, y + dy) != pixelAt(reference, x, y)) return true;
         }
     }
     return false;
@@ -110,28 +110,28 @@ struct MixedBlocks {
     int elsewhere = 0;
 };
 
-MixedBlocks CountMixedBlocks(const QImage& device, int ratio) {
+MixedBlocks countMixedBlocks(const QImage& device, int ratio) {
     MixedBlocks mixed;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            const QRgb first = At(device, x * ratio, y * ratio);
+            const QRgb first = pixelAt(device, x * ratio, y * ratio);
             bool one = true;
             for (int j = 0; j < ratio && one; ++j) {
                 for (int i = 0; i < ratio && one; ++i)
-                    one = At(device, x * ratio + i, y * ratio + j) == first;
+                    one = pixelAt(device, x * ratio + i, y * ratio + j) == first;
             }
             if (one) continue;
-            (InOccupiedCell(x, y) ? mixed.inPieceCells : mixed.elsewhere) += 1;
+            (inOccupiedCell(x, y) ? mixed.inPieceCells : mixed.elsewhere) += 1;
         }
     }
     return mixed;
 }
 
 // The runs of one colour along device row y from device column x, up to `length` pixels.
-QList<QPair<QRgb, int>> Runs(const QImage& device, int x, int y, int length) {
+QList<QPair<QRgb, int>> colourRuns(const QImage& device, int x, int y, int length) {
     QList<QPair<QRgb, int>> runs;
     for (int i = x; i < x + length; ++i) {
-        const QRgb colour = At(device, i, y);
+        const QRgb colour = pixelAt(device, i, y);
         if (!runs.isEmpty() && runs.last().first == colour) {
             ++runs.last().second;
         } else {
@@ -143,14 +143,14 @@ QList<QPair<QRgb, int>> Runs(const QImage& device, int x, int y, int length) {
 
 // Along a device row (or column, `across` false) through the board: the widths of the black
 // runs (the grid lines with the squares' outlines on them) and of the runs between them.
-void GridRuns(const QImage& device, int at, bool across, QList<int>& lines, QList<int>& squares) {
-    const int from = static_cast<int>(std::floor((kCell - 2) * Ratio()));
-    const int to = static_cast<int>(std::ceil((9 * kCell + 2) * Ratio()));
+void gridRuns(const QImage& device, int at, bool across, QList<int>& lines, QList<int>& squares) {
+    const int from = static_cast<int>(std::floor((kCell - 2) * screenRatio()));
+    const int to = static_cast<int>(std::ceil((9 * kCell + 2) * screenRatio()));
     int run = 0;
     bool black = false;
     for (int i = from; i <= to; ++i) {
         const bool isBlack =
-            (across ? At(device, i, at) : At(device, at, i)) == boardcolours::kBlack;
+            (across ? pixelAt(device, i, at) : pixelAt(device, at, i)) == boardcolours::kBlack;
         if (i > from && isBlack != black) {
             if (black) {
                 lines << run;
@@ -190,64 +190,65 @@ private slots:
 };
 
 void TestDensity::initTestCase() {
-    appfixture::Window();
-    qInfo("device pixel ratio %g", appfixture::Window().devicePixelRatioF());
+    appfixture::mainWindow();
+    qInfo("device pixel ratio %g", appfixture::mainWindow().devicePixelRatioF());
 }
 
 void TestDensity::init() {
-    appfixture::StartGame(0, 2);
+    appfixture::startGame(0, 2);
 }
 
 void TestDensity::cleanup() {
-    appfixture::CancelPending();
+    appfixture::cancelPending();
 }
 
 void TestDensity::scenes_data() {
     QTest::addColumn<QString>("scene");
-    for (const Scene& scene : Scenes())
+    for (const Scene& scene : scenes())
         QTest::newRow(scene.name) << QString(scene.name);
 }
 
 void TestDensity::ratioOnePicturesAsBefore() {
-    if (Ratio() != 1.0) QSKIP("a device pixel ratio other than 1");
+    if (screenRatio() != 1.0) QSKIP("a device pixel ratio other than 1");
     QFETCH(QString, scene);
-    DrawScene(scene);
-    QCOMPARE(Device(), Reference(scene));
+    drawScene(scene);
+    QCOMPARE(deviceImage(), referencePicture(scene));
 }
 
 // The control's geometry stays in logical pixels; its bitmap holds its device pixels, reaches
 // the screen one to one and shows the position drawn.
 void TestDensity::pictureIsRatioTimesTheSize() {
     QFETCH(QString, scene);
-    DrawScene(scene);
-    QCOMPARE(appfixture::View().size(), QSize(kSize, kSize));
-    QCOMPARE(appfixture::Window().centralWidget()->width(), kSize);
-    QCOMPARE(Ratio(), appfixture::Window().devicePixelRatioF());
-    const int device = static_cast<int>(std::floor(kSize * Ratio() + 0.5));
-    QCOMPARE(Device().size(), QSize(device, device));
-    const QImage shown = appfixture::View().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown.size(), Device().size());
-    QVERIFY(shown == Device());
+    drawScene(scene);
+    QCOMPARE(appfixture::boardView().size(), QSize(kSize, kSize));
+    QCOMPARE(appfixture::mainWindow().centralWidget()->width(), kSize);
+    QCOMPARE(screenRatio(), appfixture::mainWindow().devicePixelRatioF());
+    const int device = static_cast<int>(std::floor(kSize * screenRatio() + 0.5));
+    QCOMPARE(deviceImage().size(), QSize(device, device));
+    const QImage shown =
+        appfixture::boardView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), deviceImage().size());
+    QVERIFY(shown == deviceImage());
     // Read as a person reads it, at the centre of each logical pixel.
-    const std::optional<game::TBoard> read = boardimage::ReadBoard(appfixture::Picture());
+    const std::optional<game::TBoard> read = boardimage::readBoard(appfixture::boardPicture());
     QVERIFY(read.has_value());
-    QCOMPARE(*read, *boardimage::ReadBoard(Reference(scene)));
-    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()),
-             boardimage::ReadHighlights(Reference(scene)));
+    QCOMPARE(*read, *boardimage::readBoard(referencePicture(scene)));
+    QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()),
+             boardimage::readHighlights(referencePicture(scene)));
 }
 
 // Not the ratio-1 picture enlarged: along the discs' edges many blocks of ratio x ratio
 // device pixels hold two colours; everywhere else (frame, grid, squares, highlight frames)
 // every block is one colour, each logical pixel covering its block.
 void TestDensity::drawnAtDeviceResolution() {
-    if (!IntegerRatio() || Ratio() == 1.0) QSKIP("drawn at an integer ratio above 1 only");
+    if (!integerRatio() || screenRatio() == 1.0) QSKIP("drawn at an integer ratio above 1 only");
     QFETCH(QString, scene);
-    DrawScene(scene);
-    const int ratio = static_cast<int>(Ratio());
-    const MixedBlocks mixed = CountMixedBlocks(Device(), ratio);
+    drawScene(scene);
+    const int ratio = static_cast<int>(screenRatio());
+    const MixedBlocks mixed = countMixedBlocks(deviceImage(), ratio);
     int pieces = 0;
     for (std::int32_t s = 1; s <= 32; ++s)
-        pieces += appfixture::Game().board()[s] != 0 ? 1 : 0;
+        pieces += appfixture::gameController().board()[s] != 0 ? 1 : 0;
     qInfo("%s at ratio %d: %d two-coloured blocks in %d pieces' cells, %d elsewhere",
           qPrintable(scene), ratio, mixed.inPieceCells, pieces, mixed.elsewhere);
     QCOMPARE(mixed.elsewhere, 0);
@@ -257,34 +258,34 @@ void TestDensity::drawnAtDeviceResolution() {
 // Taken at the centre of each logical pixel, the picture is the ratio-1 picture, except
 // along the discs' and rings' edges.
 void TestDensity::sampledEqualsRatioOne() {
-    if (Ratio() == 1.0) QSKIP("the ratio-1 picture itself");
-    if (!IntegerRatio()) QSKIP("a fractional ratio: lines are rounded to whole device pixels");
+    if (screenRatio() == 1.0) QSKIP("the ratio-1 picture itself");
+    if (!integerRatio()) QSKIP("a fractional ratio: lines are rounded to whole device pixels");
     QFETCH(QString, scene);
-    DrawScene(scene);
-    const QImage reference = Reference(scene);
-    const QImage sampled = appfixture::Picture();
+    drawScene(scene);
+    const QImage reference = referencePicture(scene);
+    const QImage sampled = appfixture::boardPicture();
     QCOMPARE(sampled.size(), reference.size());
     int compared = 0;
     int edges = 0;
     for (int y = 1; y < kSize - 1; ++y) {
         for (int x = 1; x < kSize - 1; ++x) {
-            if (NearDiscEdge(reference, x, y)) {
+            if (nearDiscEdge(reference, x, y)) {
                 ++edges;
                 continue;
             }
             ++compared;
-            if (At(sampled, x, y) != At(reference, x, y)) {
+            if (pixelAt(sampled, x, y) != pixelAt(reference, x, y)) {
                 QFAIL(qPrintable(QString("logical pixel (%1, %2): %3, at ratio 1 %4")
                                      .arg(x)
                                      .arg(y)
-                                     .arg(At(sampled, x, y), 8, 16)
-                                     .arg(At(reference, x, y), 8, 16)));
+                                     .arg(pixelAt(sampled, x, y), 8, 16)
+                                     .arg(pixelAt(reference, x, y), 8, 16)));
             }
         }
     }
     qInfo("%s: %d logical pixels equal, %d along disc edges left out", qPrintable(scene), compared,
           edges);
-    const std::optional<game::TBoard> read = boardimage::ReadBoard(sampled);
+    const std::optional<game::TBoard> read = boardimage::readBoard(sampled);
     QVERIFY(read.has_value());
 }
 
@@ -314,16 +315,16 @@ void TestDensity::linesWideInProportion_data() {
 // Every line is as wide as at ratio 1 times the ratio: the grid's 3-pixel pen, the 1-pixel
 // outlines of the discs, of the kings' rings and of the highlight frames.
 void TestDensity::linesWideInProportion() {
-    if (!IntegerRatio()) QSKIP("an integer ratio only");
+    if (!integerRatio()) QSKIP("an integer ratio only");
     QFETCH(QString, scene);
     QFETCH(int, square);
     QFETCH(QList<int>, widths);
     QFETCH(QList<QRgb>, colours);
-    DrawScene(scene);
-    const int ratio = static_cast<int>(Ratio());
-    const QRect cell = CellOf(square);
-    const QList<QPair<QRgb, int>> runs =
-        Runs(Device(), cell.left() * ratio, (cell.top() + kCell / 2) * ratio, kCell * ratio);
+    drawScene(scene);
+    const int ratio = static_cast<int>(screenRatio());
+    const QRect cell = cellOf(square);
+    const QList<QPair<QRgb, int>> runs = colourRuns(
+        deviceImage(), cell.left() * ratio, (cell.top() + kCell / 2) * ratio, kCell * ratio);
     QVERIFY(runs.size() > widths.size());
     for (int i = 0; i < widths.size(); ++i) {
         QCOMPARE(runs[i].first, colours[i]);
@@ -337,17 +338,17 @@ void TestDensity::linesWideInProportion() {
 // number of device pixels (1.25: 50, 1.5: 60), every grid line is as wide as the others and
 // every square as large.
 void TestDensity::fractionalRatioKeepsTheGridEven() {
-    if (IntegerRatio()) QSKIP("a fractional ratio only");
-    appfixture::SetPosition(".... .... .... .... .... .... .... ....", 1);
-    const QImage device = Device();
+    if (integerRatio()) QSKIP("a fractional ratio only");
+    appfixture::setPosition(".... .... .... .... .... .... .... ....", 1);
+    const QImage device = deviceImage();
     for (const bool across : {true, false}) {
         for (int row = 1; row <= 8; ++row) {
-            const int at = static_cast<int>((row * kCell + kCell / 2) * Ratio());
+            const int at = static_cast<int>((row * kCell + kCell / 2) * screenRatio());
             QList<int> lines;
             QList<int> squares;
-            GridRuns(device, at, across, lines, squares);
+            gridRuns(device, at, across, lines, squares);
             if (row == 1) {
-                qInfo("ratio %g, %s: grid lines %s, squares %s device pixels", Ratio(),
+                qInfo("ratio %g, %s: grid lines %s, squares %s device pixels", screenRatio(),
                       across ? "across" : "down", qPrintable(QString::number(lines.first())),
                       qPrintable(QString::number(squares.first())));
             }
@@ -395,9 +396,9 @@ void TestDensity::pointerOnDevicePixels() {
     QFETCH(int, y);
     QFETCH(int, stepY);
     QFETCH(int, square);
-    MainWindow& window = appfixture::Window();
-    BoardView& view = appfixture::View();
-    const double ratio = Ratio();
+    MainWindow& window = appfixture::mainWindow();
+    BoardView& view = appfixture::boardView();
+    const double ratio = screenRatio();
     const auto device = [ratio](int logical, int step) {
         return std::ceil(logical * ratio) + step;
     };
@@ -420,24 +421,24 @@ void TestDensity::followsScreenOfAnotherRatio() {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
         QSKIP("needs two screens of different device pixel ratios");
-    appfixture::Press(appfixture::SquarePoint(10));
-    const std::uint64_t highlights = boardimage::ReadHighlights(appfixture::Picture());
+    appfixture::pressAt(appfixture::squarePoint(10));
+    const std::uint64_t highlights = boardimage::readHighlights(appfixture::boardPicture());
     QCOMPARE(highlights, (std::uint64_t{1} << 13) | (std::uint64_t{1} << 14));
-    QScreen* home = appfixture::Window().screen();
+    QScreen* home = appfixture::mainWindow().screen();
     for (QScreen* screen : {screens[0] == home ? screens[1] : screens[0], home}) {
-        appfixture::Window().windowHandle()->setScreen(screen);
-        appfixture::Window().move(screen->geometry().topLeft() + QPoint(100, 100));
-        QTRY_COMPARE(Ratio(), screen->devicePixelRatio());
-        const int device = static_cast<int>(std::floor(kSize * Ratio() + 0.5));
-        QCOMPARE(Device().size(), QSize(device, device));
-        qInfo("on %s: ratio %g, bitmap %d x %d", qPrintable(screen->name()), Ratio(),
-              Device().width(), Device().height());
-        const std::optional<game::TBoard> shown = boardimage::ReadBoard(appfixture::Picture());
+        appfixture::mainWindow().windowHandle()->setScreen(screen);
+        appfixture::mainWindow().move(screen->geometry().topLeft() + QPoint(100, 100));
+        QTRY_COMPARE(screenRatio(), screen->devicePixelRatio());
+        const int device = static_cast<int>(std::floor(kSize * screenRatio() + 0.5));
+        QCOMPARE(deviceImage().size(), QSize(device, device));
+        qInfo("on %s: ratio %g, bitmap %d x %d", qPrintable(screen->name()), screenRatio(),
+              deviceImage().width(), deviceImage().height());
+        const std::optional<game::TBoard> shown = boardimage::readBoard(appfixture::boardPicture());
         QVERIFY(shown.has_value());
         QCOMPARE(*shown, oracle::StartBoard());
-        QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), highlights);
+        QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), highlights);
     }
-    appfixture::Release(appfixture::SquarePoint(10));
+    appfixture::releaseAt(appfixture::squarePoint(10));
 }
 
 QTEST_MAIN(TestDensity)

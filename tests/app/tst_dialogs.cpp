@@ -25,42 +25,42 @@
 #include "radiogroup.h"
 #include "windowframes.h"
 
-using appfixture::ActivateMain;
+using appfixture::activateMain;
 
 namespace {
 
 enum class Closing { OkClick, OkEnter, CancelClick, CancelEscape, CancelEnter, CloseBox };
 enum class Leaving { OkClicked, EnterOnBlack, EscapeAfterDownOnWhite, CloseBoxFromCancel };
 
-QRadioButton* Item(RadioGroup* group, int index) {
+QRadioButton* radioButton(RadioGroup* group, int index) {
     return group->findChildren<QRadioButton*>().value(index);
 }
 
 // Runs `inside` once `dialog` shows, then checks that the opening call has returned. The
 // dialog opens from the main window, which has the keyboard as when a person uses its menu.
-void WhileOpen(QDialog* dialog, std::function<void()> inside, void (MainWindow::*open)()) {
-    ActivateMain();
+void whileOpen(QDialog* dialog, std::function<void()> inside, void (MainWindow::*open)()) {
+    activateMain();
     bool ran = false;
-    appfixture::WhenReady([dialog] { return dialog->isVisible(); },
+    appfixture::whenReady([dialog] { return dialog->isVisible(); },
                           [&] {
                               ran = true;
                               inside();
                               // A failed check inside still closes the dialog.
                               if (dialog->isVisible()) dialog->reject();
                           });
-    (appfixture::Window().*open)();
+    (appfixture::mainWindow().*open)();
     QVERIFY(ran);
     QVERIFY(!dialog->isVisible());
 }
 
 // A dialog transient for the main window counts as active (QWindow::isActive) while the main
 // window has the focus: waits until the dialog is the application's active window itself.
-bool WaitActive(QWidget* dialog) {
+bool waitActive(QWidget* dialog) {
     return QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
 }
 
 // A key pressed as a person presses it: to the widget that has the keyboard focus.
-void PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr) target = QApplication::activeWindow();
     QVERIFY(target != nullptr);
@@ -68,17 +68,17 @@ void PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 }
 
 // The Preferences dialog from the menu, with `inside` run once it has the keyboard.
-void WhilePreferencesActive(std::function<void()> inside) {
-    WhileOpen((&appfixture::Preferences()),
+void whilePreferencesActive(std::function<void()> inside) {
+    whileOpen((&appfixture::preferencesDialog()),
               [&] {
-                  if (WaitActive(&appfixture::Preferences())) inside();
+                  if (waitActive(&appfixture::preferencesDialog())) inside();
               },
               &MainWindow::showPreferences);
 }
 
 // A control's caption as a person reads it: a button's, a label's or a group's title, without
 // the mnemonic's marker.
-QString Caption(const QWidget& control) {
+QString caption(const QWidget& control) {
     QString text;
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) text = button->text();
     if (const auto* label = qobject_cast<const QLabel*>(&control)) text = label->text();
@@ -87,8 +87,8 @@ QString Caption(const QWidget& control) {
 }
 
 // The width a control's caption takes, with a radio button's indicator before it.
-int TextWidth(const QWidget& control) {
-    int width = control.fontMetrics().horizontalAdvance(Caption(control));
+int textWidth(const QWidget& control) {
+    int width = control.fontMetrics().horizontalAdvance(caption(control));
     if (qobject_cast<const QRadioButton*>(&control) != nullptr) {
         width +=
             control.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &control) +
@@ -98,7 +98,7 @@ int TextWidth(const QWidget& control) {
 }
 
 // A frame drawn behind other controls: a titled box that is not a radio group.
-bool IsFrame(const QWidget& control) {
+bool isFrame(const QWidget& control) {
     return qobject_cast<const QGroupBox*>(&control) != nullptr &&
            qobject_cast<const RadioGroup*>(&control) == nullptr;
 }
@@ -106,7 +106,7 @@ bool IsFrame(const QWidget& control) {
 // Where a person would see a control of `window` cut off or covered, in words; empty when each
 // button, label and group lies whole inside its parent, has room for its caption, and no two
 // of them but a frame overlap.
-QString LayoutFault(const QWidget& window) {
+QString layoutFault(const QWidget& window) {
     QList<QWidget*> controls;
     // Laid out as for showing (a radio group places its items by a layout).
     for (QLayout* layout : window.findChildren<QLayout*>())
@@ -117,15 +117,15 @@ QString LayoutFault(const QWidget& window) {
             controls << w;
     }
     for (const QWidget* c : controls) {
-        const QString name = c->objectName().isEmpty() ? Caption(*c) : c->objectName();
+        const QString name = c->objectName().isEmpty() ? caption(*c) : c->objectName();
         if (!c->parentWidget()->rect().contains(c->geometry()))
             return QStringLiteral("%1 lies outside its parent").arg(name);
-        if (TextWidth(*c) > c->width() || c->fontMetrics().height() > c->height())
-            return QStringLiteral("%1 has no room for \"%2\"").arg(name, Caption(*c));
+        if (textWidth(*c) > c->width() || c->fontMetrics().height() > c->height())
+            return QStringLiteral("%1 has no room for \"%2\"").arg(name, caption(*c));
         for (const QWidget* other : controls) {
-            if (other != c && other->parentWidget() == c->parentWidget() && !IsFrame(*c) &&
-                !IsFrame(*other) && c->geometry().intersects(other->geometry()))
-                return QStringLiteral("%1 overlaps %2").arg(name, Caption(*other));
+            if (other != c && other->parentWidget() == c->parentWidget() && !isFrame(*c) &&
+                !isFrame(*other) && c->geometry().intersects(other->geometry()))
+                return QStringLiteral("%1 overlaps %2").arg(name, caption(*other));
         }
     }
     return {};
@@ -133,15 +133,15 @@ QString LayoutFault(const QWidget& window) {
 
 // The program's windows made anew, as at start-up: not yet shown nor activated, the dialogs
 // never opened.
-void FreshWindow() {
-    appfixture::DestroyWindow();
-    appfixture::Window();
+void freshWindow() {
+    appfixture::destroyMainWindow();
+    appfixture::mainWindow();
 }
 
 // The widget that has the focus when the Preferences dialog opens.
-QWidget* FocusOnOpening() {
+QWidget* focusOnOpening() {
     QWidget* focus = nullptr;
-    WhilePreferencesActive([&] { focus = QApplication::focusWidget(); });
+    whilePreferencesActive([&] { focus = QApplication::focusWidget(); });
     return focus;
 }
 
@@ -182,65 +182,66 @@ private slots:
 };
 
 void TestDialogs::initTestCase() {
-    appfixture::Window();
+    appfixture::mainWindow();
 }
 
 void TestDialogs::init() {
-    appfixture::StartGame(0, 2);
+    appfixture::startGame(0, 2);
 }
 
 void TestDialogs::cleanup() {
-    appfixture::CancelPending();
-    appfixture::CancelQuit();
+    appfixture::cancelPending();
+    appfixture::cancelQuit();
 }
 
 // The board is drawn once more when a new window first takes the focus, and not when the
 // focus comes back later.
 void TestDialogs::firstActivationDrawsTheBoard() {
-    FreshWindow();
-    QVERIFY(!appfixture::Window().isVisible());
-    appfixture::View().showTarget(14);
-    appfixture::Window().show();
-    ActivateMain();
-    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), std::uint64_t{0});
-    appfixture::View().showTarget(14);
-    WhileOpen((&appfixture::About()),
-              [] { appfixture::Child<QPushButton>(appfixture::About(), "okButton")->click(); },
-              &MainWindow::showAbout);
-    ActivateMain();
-    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), appfixture::SquareSet({14}));
+    freshWindow();
+    QVERIFY(!appfixture::mainWindow().isVisible());
+    appfixture::boardView().showTarget(14);
+    appfixture::mainWindow().show();
+    activateMain();
+    QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), std::uint64_t{0});
+    appfixture::boardView().showTarget(14);
+    whileOpen(
+        (&appfixture::aboutDialog()),
+        [] { appfixture::child<QPushButton>(appfixture::aboutDialog(), "okButton")->click(); },
+        &MainWindow::showAbout);
+    activateMain();
+    QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), appfixture::squareSet({14}));
 }
 
 // At the dialog's first opening the focus is on White's group, so Down selects "Computer -
 // Easy" and Enter presses OK, the default button. Then the keyboard is the main window's
 // again: F2 starts a game with White's opening move.
 void TestDialogs::preferencesFirstOpening() {
-    FreshWindow();
-    appfixture::StartGame(0, 2);
+    freshWindow();
+    appfixture::startGame(0, 2);
     QWidget* first = nullptr;
     bool whiteHasFocus = false;
     QWidget* afterDown = nullptr;
     int shownAfterDown = -1;
-    WhilePreferencesActive([&] {
+    whilePreferencesActive([&] {
         first = QApplication::focusWidget();
-        whiteHasFocus = appfixture::WhiteGroup()->hasFocus();
-        PressKey(Qt::Key_Down);
+        whiteHasFocus = appfixture::whiteGroup()->hasFocus();
+        pressKey(Qt::Key_Down);
         afterDown = QApplication::focusWidget();
-        shownAfterDown = appfixture::WhiteGroup()->currentIndex();
-        PressKey(Qt::Key_Return);
+        shownAfterDown = appfixture::whiteGroup()->currentIndex();
+        pressKey(Qt::Key_Return);
     });
-    QCOMPARE(first, Item(appfixture::WhiteGroup(), 0));
+    QCOMPARE(first, radioButton(appfixture::whiteGroup(), 0));
     QVERIFY(whiteHasFocus);
-    QCOMPARE(afterDown, Item(appfixture::WhiteGroup(), 1));
+    QCOMPARE(afterDown, radioButton(appfixture::whiteGroup(), 1));
     QCOMPARE(shownAfterDown, 1);
     QCOMPARE(preferences::WhitePlayer, 1);
     QCOMPARE(preferences::BlackPlayer, 2);
-    QVERIFY(QTest::qWaitForWindowActive(&appfixture::Window()));
-    PressKey(Qt::Key_F2);
-    QCOMPARE(appfixture::Game().sideToMove(), -1);
-    QVERIFY(appfixture::Game().board() != oracle::StartBoard());
+    QVERIFY(QTest::qWaitForWindowActive(&appfixture::mainWindow()));
+    pressKey(Qt::Key_F2);
+    QCOMPARE(appfixture::gameController().sideToMove(), -1);
+    QVERIFY(appfixture::gameController().board() != oracle::StartBoard());
     // Shown again, the dialog has the focus where it was when it closed.
-    QCOMPARE(FocusOnOpening(), Item(appfixture::WhiteGroup(), 1));
+    QCOMPARE(focusOnOpening(), radioButton(appfixture::whiteGroup(), 1));
 }
 
 // Start-up, from the levels the engine has when the process starts: the first game is set up
@@ -249,36 +250,36 @@ void TestDialogs::preferencesFirstOpening() {
 void TestDialogs::startUpOrderAndDefaults() {
     preferences::WhitePlayer = preferences::kHuman;
     preferences::BlackPlayer = preferences::kHuman;
-    FreshWindow();
-    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
-    QCOMPARE(appfixture::Game().sideToMove(), 1);
-    QCOMPARE(appfixture::WhiteGroup()->currentIndex(), 0);
-    QCOMPARE(appfixture::BlackGroup()->currentIndex(), 2);
+    freshWindow();
+    QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
+    QCOMPARE(appfixture::gameController().sideToMove(), 1);
+    QCOMPARE(appfixture::whiteGroup()->currentIndex(), 0);
+    QCOMPARE(appfixture::blackGroup()->currentIndex(), 2);
     QCOMPARE(preferences::WhitePlayer, 0);
     QCOMPARE(preferences::BlackPlayer, 2);
-    QVERIFY(appfixture::Preferences().parentWidget() == nullptr);
-    QVERIFY(appfixture::About().parentWidget() == nullptr);
+    QVERIFY(appfixture::preferencesDialog().parentWidget() == nullptr);
+    QVERIFY(appfixture::aboutDialog().parentWidget() == nullptr);
 }
 
 void TestDialogs::mainWindowAsDesigned() {
-    QCOMPARE(appfixture::Window().windowTitle(), QString("Quindle v0.2b"));
-    QCOMPARE(appfixture::Window().centralWidget()->width(), 400);
-    QCOMPARE(appfixture::Window().centralWidget()->height(), 400);
-    QCOMPARE(appfixture::View().size(), QSize(400, 400));
-    QCOMPARE(appfixture::View().mapTo(&appfixture::Window(), QPoint(0, 0)).y(),
-             appfixture::Window().menuBar()->height());
-    QCOMPARE(appfixture::Window().minimumSize(), appfixture::Window().maximumSize());
-    const Qt::WindowFlags flags = appfixture::Window().windowFlags();
+    QCOMPARE(appfixture::mainWindow().windowTitle(), QString("Quindle v0.2b"));
+    QCOMPARE(appfixture::mainWindow().centralWidget()->width(), 400);
+    QCOMPARE(appfixture::mainWindow().centralWidget()->height(), 400);
+    QCOMPARE(appfixture::boardView().size(), QSize(400, 400));
+    QCOMPARE(appfixture::boardView().mapTo(&appfixture::mainWindow(), QPoint(0, 0)).y(),
+             appfixture::mainWindow().menuBar()->height());
+    QCOMPARE(appfixture::mainWindow().minimumSize(), appfixture::mainWindow().maximumSize());
+    const Qt::WindowFlags flags = appfixture::mainWindow().windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowSystemMenuHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
-    QCOMPARE(appfixture::Picture().size(), QSize(400, 400));
+    QCOMPARE(appfixture::boardPicture().size(), QSize(400, 400));
     // A disabled board still paints its picture unchanged.
-    appfixture::View().setEnabled(false);
-    QImage grabbed = appfixture::View().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    appfixture::View().setEnabled(true);
-    QCOMPARE(grabbed, appfixture::Picture());
+    appfixture::boardView().setEnabled(false);
+    QImage grabbed = appfixture::boardView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    appfixture::boardView().setEnabled(true);
+    QCOMPARE(grabbed, appfixture::boardPicture());
 }
 
 void TestDialogs::menuAsDesigned_data() {
@@ -300,7 +301,7 @@ void TestDialogs::menuAsDesigned() {
     QFETCH(QString, menu);
     QFETCH(QString, caption);
     QFETCH(QKeySequence, shortcut);
-    const QList<QAction*> menus = appfixture::Window().menuBar()->actions();
+    const QList<QAction*> menus = appfixture::mainWindow().menuBar()->actions();
     QCOMPARE(menus.size(), 3);
     const auto owner = std::find_if(menus.begin(), menus.end(),
                                     [&](const QAction* a) { return a->text() == menu; });
@@ -333,11 +334,11 @@ void TestDialogs::preferencesLayout_data() {
 void TestDialogs::preferencesLayout() {
     QFETCH(QString, control);
     QFETCH(QString, caption);
-    PreferencesDialog& dialog = appfixture::Preferences();
+    PreferencesDialog& dialog = appfixture::preferencesDialog();
     QCOMPARE(dialog.windowTitle(), QString("Preferences"));
     QCOMPARE(dialog.size(), QSize(356, 210));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
-    const QString fault = LayoutFault(dialog);
+    const QString fault = layoutFault(dialog);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
@@ -346,15 +347,15 @@ void TestDialogs::preferencesLayout() {
     const QVariant title = widget->property("title");
     QCOMPARE(title.isValid() ? title.toString() : widget->property("text").toString(), caption);
     // The frame lies behind the radio groups: a press on an item reaches the item.
-    for (RadioGroup* group : {appfixture::WhiteGroup(), appfixture::BlackGroup()}) {
+    for (RadioGroup* group : {appfixture::whiteGroup(), appfixture::blackGroup()}) {
         for (QRadioButton* item : group->findChildren<QRadioButton*>())
             QCOMPARE(dialog.childAt(item->mapTo(&dialog, item->rect().center())), item);
     }
-    QCOMPARE(appfixture::WhiteGroup()->items(),
+    QCOMPARE(appfixture::whiteGroup()->items(),
              QStringList({"Human", "Computer - Easy", "Computer - Normal", "Computer - Hard"}));
-    QCOMPARE(appfixture::BlackGroup()->items(), appfixture::WhiteGroup()->items());
-    QVERIFY(appfixture::Child<QPushButton>(dialog, "okButton")->isDefault());
-    QVERIFY(!appfixture::Child<QPushButton>(dialog, "cancelButton")->isDefault());
+    QCOMPARE(appfixture::blackGroup()->items(), appfixture::whiteGroup()->items());
+    QVERIFY(appfixture::child<QPushButton>(dialog, "okButton")->isDefault());
+    QVERIFY(!appfixture::child<QPushButton>(dialog, "cancelButton")->isDefault());
 }
 
 void TestDialogs::preferencesTabOrder_data() {
@@ -368,11 +369,11 @@ void TestDialogs::preferencesTabOrder_data() {
 void TestDialogs::preferencesTabOrder() {
     QFETCH(bool, backward);
     QList<QWidget*> visited;
-    WhileOpen((&appfixture::Preferences()),
+    whileOpen((&appfixture::preferencesDialog()),
               [&] {
-                  appfixture::Preferences().activateWindow();
-                  if (!WaitActive(&appfixture::Preferences())) return;
-                  Item(appfixture::WhiteGroup(), 0)->setFocus();
+                  appfixture::preferencesDialog().activateWindow();
+                  if (!waitActive(&appfixture::preferencesDialog())) return;
+                  radioButton(appfixture::whiteGroup(), 0)->setFocus();
                   for (int i = 0; i < 5; ++i) {
                       visited << QApplication::focusWidget();
                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
@@ -381,10 +382,10 @@ void TestDialogs::preferencesTabOrder() {
               },
               &MainWindow::showPreferences);
     QList<QWidget*> expected = {
-        Item(appfixture::WhiteGroup(), 0), Item(appfixture::BlackGroup(), 2),
-        appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton"),
-        appfixture::Child<QPushButton>(appfixture::Preferences(), "cancelButton"),
-        Item(appfixture::WhiteGroup(), 0)};
+        radioButton(appfixture::whiteGroup(), 0), radioButton(appfixture::blackGroup(), 2),
+        appfixture::child<QPushButton>(appfixture::preferencesDialog(), "okButton"),
+        appfixture::child<QPushButton>(appfixture::preferencesDialog(), "cancelButton"),
+        radioButton(appfixture::whiteGroup(), 0)};
     if (backward) std::reverse(expected.begin(), expected.end());
     QCOMPARE(visited, expected);
 }
@@ -408,35 +409,35 @@ void TestDialogs::preferencesLaterOpenings() {
     QFETCH(Leaving, how);
     QFETCH(QString, focused);
     QFETCH(int, item);
-    FreshWindow();
-    appfixture::StartGame(0, 2);
-    WhilePreferencesActive([&] {
-        appfixture::WhiteGroup()->setFocus();
+    freshWindow();
+    appfixture::startGame(0, 2);
+    whilePreferencesActive([&] {
+        appfixture::whiteGroup()->setFocus();
         switch (how) {
             case Leaving::OkClicked:
                 QTest::mouseClick(
-                    appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton"),
+                    appfixture::child<QPushButton>(appfixture::preferencesDialog(), "okButton"),
                     Qt::LeftButton);
                 break;
             case Leaving::EnterOnBlack:
-                PressKey(Qt::Key_Tab);
-                PressKey(Qt::Key_Return);
+                pressKey(Qt::Key_Tab);
+                pressKey(Qt::Key_Return);
                 break;
             case Leaving::EscapeAfterDownOnWhite:
-                PressKey(Qt::Key_Down);
-                PressKey(Qt::Key_Escape);
+                pressKey(Qt::Key_Down);
+                pressKey(Qt::Key_Escape);
                 break;
             case Leaving::CloseBoxFromCancel:
                 for (int i = 0; i < 3; ++i)
-                    PressKey(Qt::Key_Tab);
-                appfixture::Preferences().close();
+                    pressKey(Qt::Key_Tab);
+                appfixture::preferencesDialog().close();
                 break;
         }
     });
-    auto* control = appfixture::Preferences().findChild<QWidget*>(focused);
+    auto* control = appfixture::preferencesDialog().findChild<QWidget*>(focused);
     QVERIFY(control != nullptr);
-    if (item >= 0) control = Item(static_cast<RadioGroup*>(control), item);
-    QCOMPARE(FocusOnOpening(), control);
+    if (item >= 0) control = radioButton(static_cast<RadioGroup*>(control), item);
+    QCOMPARE(focusOnOpening(), control);
 }
 
 void TestDialogs::radioGroupArrows_data() {
@@ -470,21 +471,21 @@ void TestDialogs::radioGroupArrows() {
     QFETCH(int, from);
     QFETCH(int, key);
     QFETCH(int, to);
-    RadioGroup* group = black ? appfixture::BlackGroup() : appfixture::WhiteGroup();
-    RadioGroup* other = black ? appfixture::WhiteGroup() : appfixture::BlackGroup();
+    RadioGroup* group = black ? appfixture::blackGroup() : appfixture::whiteGroup();
+    RadioGroup* other = black ? appfixture::whiteGroup() : appfixture::blackGroup();
     const int otherShown = other->currentIndex();
     group->setCurrentIndex(from);
     int shown = -1;
     QWidget* focus = nullptr;
-    WhilePreferencesActive([&] {
+    whilePreferencesActive([&] {
         group->setFocus();
-        PressKey(key);
+        pressKey(key);
         shown = group->currentIndex();
         focus = QApplication::focusWidget();
-        appfixture::Child<QPushButton>(appfixture::Preferences(), "cancelButton")->click();
+        appfixture::child<QPushButton>(appfixture::preferencesDialog(), "cancelButton")->click();
     });
     QCOMPARE(shown, to);
-    QCOMPARE(focus, Item(group, to));
+    QCOMPARE(focus, radioButton(group, to));
     QCOMPARE(other->currentIndex(), otherShown);
     QCOMPARE(preferences::WhitePlayer, 0);
     QCOMPARE(preferences::BlackPlayer, 2);
@@ -518,69 +519,71 @@ void TestDialogs::preferencesClosing() {
     QFETCH(int, shownBlack);
     int openedWhite = -1;
     int openedBlack = -1;
-    WhileOpen(
-        (&appfixture::Preferences()),
+    whileOpen(
+        (&appfixture::preferencesDialog()),
         [&] {
-            openedWhite = appfixture::WhiteGroup()->currentIndex();
-            openedBlack = appfixture::BlackGroup()->currentIndex();
-            Item(appfixture::WhiteGroup(), white)->click();
-            Item(appfixture::BlackGroup(), black)->click();
-            appfixture::Preferences().activateWindow();
-            if (!WaitActive(&appfixture::Preferences())) return;
+            openedWhite = appfixture::whiteGroup()->currentIndex();
+            openedBlack = appfixture::blackGroup()->currentIndex();
+            radioButton(appfixture::whiteGroup(), white)->click();
+            radioButton(appfixture::blackGroup(), black)->click();
+            appfixture::preferencesDialog().activateWindow();
+            if (!waitActive(&appfixture::preferencesDialog())) return;
             switch (how) {
                 case Closing::OkClick:
-                    appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton")->click();
+                    appfixture::child<QPushButton>(appfixture::preferencesDialog(), "okButton")
+                        ->click();
                     break;
                 case Closing::OkEnter:
                     // Enter on a level presses the default button.
-                    appfixture::WhiteGroup()->setFocus();
+                    appfixture::whiteGroup()->setFocus();
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                     break;
                 case Closing::CancelClick:
-                    appfixture::Child<QPushButton>(appfixture::Preferences(), "cancelButton")
+                    appfixture::child<QPushButton>(appfixture::preferencesDialog(), "cancelButton")
                         ->click();
                     break;
                 case Closing::CancelEscape:
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
                     break;
                 case Closing::CancelEnter:
-                    appfixture::Child<QPushButton>(appfixture::Preferences(), "cancelButton")
+                    appfixture::child<QPushButton>(appfixture::preferencesDialog(), "cancelButton")
                         ->setFocus();
-                    QTest::keyClick(
-                        appfixture::Child<QPushButton>(appfixture::Preferences(), "cancelButton"),
-                        Qt::Key_Return);
+                    QTest::keyClick(appfixture::child<QPushButton>(appfixture::preferencesDialog(),
+                                                                   "cancelButton"),
+                                    Qt::Key_Return);
                     break;
                 case Closing::CloseBox:
-                    appfixture::Preferences().close();
+                    appfixture::preferencesDialog().close();
                     break;
             }
         },
         &MainWindow::showPreferences);
     // The keyboard is the main window's again, whichever way the dialog closed.
-    QVERIFY(QTest::qWaitForWindowActive(&appfixture::Window()));
+    QVERIFY(QTest::qWaitForWindowActive(&appfixture::mainWindow()));
     QCOMPARE(openedWhite, 0);
     QCOMPARE(openedBlack, 2);
     QCOMPARE(preferences::WhitePlayer, levelWhite);
     QCOMPARE(preferences::BlackPlayer, levelBlack);
-    QCOMPARE(appfixture::WhiteGroup()->currentIndex(), shownWhite);
-    QCOMPARE(appfixture::BlackGroup()->currentIndex(), shownBlack);
+    QCOMPARE(appfixture::whiteGroup()->currentIndex(), shownWhite);
+    QCOMPARE(appfixture::blackGroup()->currentIndex(), shownBlack);
 }
 
 void TestDialogs::closeBoxChoiceAppliedByLaterOk() {
-    WhileOpen((&appfixture::Preferences()),
+    whileOpen((&appfixture::preferencesDialog()),
               [] {
-                  Item(appfixture::WhiteGroup(), 1)->click();
-                  appfixture::Preferences().close();
+                  radioButton(appfixture::whiteGroup(), 1)->click();
+                  appfixture::preferencesDialog().close();
               },
               &MainWindow::showPreferences);
     QCOMPARE(preferences::WhitePlayer, 0);
     int shown = -1;
-    WhileOpen((&appfixture::Preferences()),
-              [&] {
-                  shown = appfixture::WhiteGroup()->currentIndex();
-                  appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton")->click();
-              },
-              &MainWindow::showPreferences);
+    whileOpen(
+        (&appfixture::preferencesDialog()),
+        [&] {
+            shown = appfixture::whiteGroup()->currentIndex();
+            appfixture::child<QPushButton>(appfixture::preferencesDialog(), "okButton")->click();
+        },
+        &MainWindow::showPreferences);
     QCOMPARE(shown, 1);
     QCOMPARE(preferences::WhitePlayer, 1);
 }
@@ -597,41 +600,41 @@ void TestDialogs::aboutDialog_data() {
 void TestDialogs::aboutDialog() {
     QFETCH(int, key);
     QFETCH(bool, closes);
-    QCOMPARE(appfixture::About().windowTitle(), QString("About"));
-    QCOMPARE(appfixture::About().size(), QSize(258, 90));
-    QCOMPARE(appfixture::About().minimumSize(), appfixture::About().maximumSize());
-    const QString fault = LayoutFault(appfixture::About());
+    QCOMPARE(appfixture::aboutDialog().windowTitle(), QString("About"));
+    QCOMPARE(appfixture::aboutDialog().size(), QSize(258, 90));
+    QCOMPARE(appfixture::aboutDialog().minimumSize(), appfixture::aboutDialog().maximumSize());
+    const QString fault = layoutFault(appfixture::aboutDialog());
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QCOMPARE(appfixture::Child<QLabel>(appfixture::About(), "titleLabel")->text(),
+    QCOMPARE(appfixture::child<QLabel>(appfixture::aboutDialog(), "titleLabel")->text(),
              QString("Quindle v0.2b"));
-    QVERIFY(appfixture::Child<QLabel>(appfixture::About(), "titleLabel")->font().bold());
+    QVERIFY(appfixture::child<QLabel>(appfixture::aboutDialog(), "titleLabel")->font().bold());
     bool open = false;
-    WhileOpen((&appfixture::About()),
+    whileOpen((&appfixture::aboutDialog()),
               [&] {
-                  appfixture::About().activateWindow();
-                  if (!WaitActive(&appfixture::About())) return;
+                  appfixture::aboutDialog().activateWindow();
+                  if (!waitActive(&appfixture::aboutDialog())) return;
                   QCOMPARE(QApplication::focusWidget(),
-                           appfixture::Child<QPushButton>(appfixture::About(), "okButton"));
+                           appfixture::child<QPushButton>(appfixture::aboutDialog(), "okButton"));
                   if (key == 0) {
-                      appfixture::About().close();
+                      appfixture::aboutDialog().close();
                   } else {
                       QTest::keyClick(
-                          appfixture::Child<QPushButton>(appfixture::About(), "okButton"),
+                          appfixture::child<QPushButton>(appfixture::aboutDialog(), "okButton"),
                           Qt::Key(key));
                   }
-                  open = appfixture::About().isVisible();
+                  open = appfixture::aboutDialog().isVisible();
               },
               &MainWindow::showAbout);
     QCOMPARE(open, !closes);
-    QVERIFY(QTest::qWaitForWindowActive(&appfixture::Window()));
+    QVERIFY(QTest::qWaitForWindowActive(&appfixture::mainWindow()));
 }
 
 void TestDialogs::aboutLabelsCentred() {
-    for (QLabel* label : {appfixture::Child<QLabel>(appfixture::About(), "titleLabel"),
-                          appfixture::Child<QLabel>(appfixture::About(), "creditLabel")}) {
+    for (QLabel* label : {appfixture::child<QLabel>(appfixture::aboutDialog(), "titleLabel"),
+                          appfixture::child<QLabel>(appfixture::aboutDialog(), "creditLabel")}) {
         QCOMPARE(label->width(), label->sizeHint().width());
         QVERIFY(label->width() - label->fontMetrics().horizontalAdvance(label->text()) <= 1);
-        const int right = appfixture::About().width() - label->x() - label->width();
+        const int right = appfixture::aboutDialog().width() - label->x() - label->width();
         QVERIFY2(std::abs(right - label->x()) <= 1, qPrintable(label->objectName()));
     }
 }
@@ -646,30 +649,30 @@ void TestDialogs::dialogsCentredOverMainWindow_data() {
 
 void TestDialogs::dialogsCentredOverMainWindow() {
     QFETCH(QPoint, mainAt);
-    appfixture::Window().move(mainAt);
+    appfixture::mainWindow().move(mainAt);
     QTest::qWait(1);
-    for (QDialog* dialog : {static_cast<QDialog*>(&appfixture::Preferences()),
-                            static_cast<QDialog*>(&appfixture::About())}) {
+    for (QDialog* dialog : {static_cast<QDialog*>(&appfixture::preferencesDialog()),
+                            static_cast<QDialog*>(&appfixture::aboutDialog())}) {
         QRect placed;
         QRect m;
         const QWindow* transientParent = nullptr;
-        WhileOpen(
+        whileOpen(
             dialog,
             [&] {
                 placed = dialog->frameGeometry();
-                m = (&appfixture::Window())->frameGeometry();
+                m = (&appfixture::mainWindow())->frameGeometry();
                 transientParent = dialog->windowHandle()->transientParent();
             },
-            dialog == (&appfixture::About()) ? &MainWindow::showAbout
-                                             : &MainWindow::showPreferences);
+            dialog == (&appfixture::aboutDialog()) ? &MainWindow::showAbout
+                                                   : &MainWindow::showPreferences);
         QCOMPARE(placed.left(), (m.width() - placed.width()) / 2 + m.left());
         QCOMPARE(placed.top(), (m.height() - placed.height()) / 2 + m.top());
         // Transient for the main window, for a compositor that places windows itself, and
         // still a window without a parent widget.
-        QCOMPARE(transientParent, appfixture::Window().windowHandle());
+        QCOMPARE(transientParent, appfixture::mainWindow().windowHandle());
         QVERIFY(dialog->parentWidget() == nullptr);
     }
-    windowframes::centreOnScreen(&appfixture::Window());
+    windowframes::centreOnScreen(&appfixture::mainWindow());
 }
 
 void TestDialogs::shortcuts_data() {
@@ -681,16 +684,16 @@ void TestDialogs::shortcuts_data() {
 void TestDialogs::shortcuts() {
     QFETCH(int, key);
     preferences::BlackPlayer = 0;
-    appfixture::Play(10, 14);
-    ActivateMain();
-    QTest::keyClick(&appfixture::Window(), Qt::Key(key));
+    appfixture::play(10, 14);
+    activateMain();
+    QTest::keyClick(&appfixture::mainWindow(), Qt::Key(key));
     if (key == Qt::Key_F2) {
-        QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
-        QCOMPARE(appfixture::Game().sideToMove(), 1);
-        QVERIFY(!appfixture::Game().isQuitting());
+        QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
+        QCOMPARE(appfixture::gameController().sideToMove(), 1);
+        QVERIFY(!appfixture::gameController().isQuitting());
     } else {
-        QVERIFY(appfixture::Game().isQuitting());
-        QCOMPARE(appfixture::Game().board()[14], 1);
+        QVERIFY(appfixture::gameController().isQuitting());
+        QCOMPARE(appfixture::gameController().board()[14], 1);
     }
 }
 
@@ -704,10 +707,10 @@ void TestDialogs::dialogsNotLeftMinimised_data() {
 // wait for it out of sight.
 void TestDialogs::dialogsNotLeftMinimised() {
     QFETCH(bool, preferences);
-    QDialog* dialog = preferences ? static_cast<QDialog*>(&appfixture::Preferences())
-                                  : static_cast<QDialog*>(&appfixture::About());
+    QDialog* dialog = preferences ? static_cast<QDialog*>(&appfixture::preferencesDialog())
+                                  : static_cast<QDialog*>(&appfixture::aboutDialog());
     bool restored = false;
-    WhileOpen(
+    whileOpen(
         dialog,
         [&] {
             dialog->showMinimized();

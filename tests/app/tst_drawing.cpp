@@ -17,14 +17,14 @@ constexpr int kCell = 40;
 constexpr int kTarget = 3;
 
 // The top-left pixel of the cell box of a square.
-QPoint CellOrigin(std::int32_t square) {
+QPoint cellOrigin(std::int32_t square) {
     std::int32_t column = 0;
     std::int32_t row = 0;
     game::SquareToCoords(square, column, row);
     return {column * kCell, 400 - (row + 1) * kCell};
 }
 
-QRgb At(const QImage& picture, QPoint p) {
+QRgb pixelAt(const QImage& picture, QPoint p) {
     return picture.pixel(p) | 0xFF000000U;
 }
 
@@ -48,11 +48,11 @@ private slots:
 };
 
 void TestDrawing::initTestCase() {
-    appfixture::Window();
+    appfixture::mainWindow();
 }
 
 void TestDrawing::init() {
-    appfixture::StartGame(0, 2);
+    appfixture::startGame(0, 2);
 }
 
 void TestDrawing::startPositionPixels_data() {
@@ -98,7 +98,7 @@ void TestDrawing::startPositionPixels_data() {
 void TestDrawing::startPositionPixels() {
     QFETCH(QPoint, point);
     QFETCH(QRgb, colour);
-    QCOMPARE(At(appfixture::Picture(), point), colour);
+    QCOMPARE(pixelAt(appfixture::boardPicture(), point), colour);
 }
 
 void TestDrawing::pieceShapes_data() {
@@ -131,17 +131,19 @@ void TestDrawing::pieceShapes() {
     QFETCH(int, inset);
     QFETCH(QRgb, colour);
     if (code == kTarget) {
-        appfixture::View().showTarget(10);
+        appfixture::boardView().showTarget(10);
     } else {
         game::TBoard board = oracle::StartBoard();
         board[10] = code;
-        appfixture::View().showPosition(board);
+        appfixture::boardView().showPosition(board);
     }
-    const QPoint origin = CellOrigin(10);
-    QCOMPARE(At(appfixture::Picture(), origin + QPoint(inset, kCell / 2)), colour);
+    const QPoint origin = cellOrigin(10);
+    QCOMPARE(pixelAt(appfixture::boardPicture(), origin + QPoint(inset, kCell / 2)), colour);
     if (code == kTarget) {
-        QCOMPARE(At(appfixture::Picture(), origin + QPoint(20, 4)), boardcolours::kYellow);
-        QCOMPARE(At(appfixture::Picture(), origin + QPoint(20, 35)), boardcolours::kYellow);
+        QCOMPARE(pixelAt(appfixture::boardPicture(), origin + QPoint(20, 4)),
+                 boardcolours::kYellow);
+        QCOMPARE(pixelAt(appfixture::boardPicture(), origin + QPoint(20, 35)),
+                 boardcolours::kYellow);
     }
 }
 
@@ -156,33 +158,33 @@ void TestDrawing::otherCodesDrawNothing() {
     game::TBoard board = oracle::StartBoard();
     for (std::int32_t s : {1, 10, 16, 32})
         board[s] = 0;
-    appfixture::View().showPosition(board);
-    const QImage without = appfixture::Picture();
+    appfixture::boardView().showPosition(board);
+    const QImage without = appfixture::boardPicture();
     for (std::int32_t s : {1, 10, 16, 32})
         board[s] = code;
-    appfixture::View().showPosition(board);
-    QCOMPARE(appfixture::Picture(), without);
+    appfixture::boardView().showPosition(board);
+    QCOMPARE(appfixture::boardPicture(), without);
 }
 
 void TestDrawing::emptyBoardShowsOnlySquares() {
-    appfixture::SetPosition(".... .... .... .... .... .... .... ....", 1);
-    const QImage picture = appfixture::Picture();
+    appfixture::setPosition(".... .... .... .... .... .... .... ....", 1);
+    const QImage picture = appfixture::boardPicture();
     for (std::int32_t s = 1; s <= 32; ++s) {
-        QCOMPARE(boardimage::ReadSquare(picture, s), boardimage::SquareLook::Empty);
-        const QPoint origin = CellOrigin(s);
+        QCOMPARE(boardimage::readSquare(picture, s), boardimage::SquareLook::Empty);
+        const QPoint origin = cellOrigin(s);
         for (int inset = 2; inset < kCell - 1; ++inset)
-            QCOMPARE(At(picture, origin + QPoint(inset, kCell / 2)), boardcolours::kGray);
+            QCOMPARE(pixelAt(picture, origin + QPoint(inset, kCell / 2)), boardcolours::kGray);
     }
 }
 
 void TestDrawing::redrawGivesTheSamePicture() {
-    appfixture::SetPosition("W... ..b. .... .... ...w .... .... .B..", 1);
-    appfixture::View().showTarget(14);
-    appfixture::Redraw();
-    const QImage once = appfixture::Picture();
-    appfixture::Redraw();
-    QCOMPARE(appfixture::Picture(), once);
-    QCOMPARE(boardimage::ReadHighlights(once), std::uint64_t{0});
+    appfixture::setPosition("W... ..b. .... .... ...w .... .... .B..", 1);
+    appfixture::boardView().showTarget(14);
+    appfixture::redraw();
+    const QImage once = appfixture::boardPicture();
+    appfixture::redraw();
+    QCOMPARE(appfixture::boardPicture(), once);
+    QCOMPARE(boardimage::readHighlights(once), std::uint64_t{0});
 }
 
 void TestDrawing::pictureReadsBack_data() {
@@ -201,8 +203,8 @@ void TestDrawing::pictureReadsBack_data() {
 
 void TestDrawing::pictureReadsBack() {
     QFETCH(game::TBoard, board);
-    appfixture::View().showPosition(board);
-    const std::optional<game::TBoard> read = boardimage::ReadBoard(appfixture::Picture());
+    appfixture::boardView().showPosition(board);
+    const std::optional<game::TBoard> read = boardimage::readBoard(appfixture::boardPicture());
     QVERIFY(read.has_value());
     for (std::int32_t s = 1; s <= 32; ++s)
         QCOMPARE((*read)[s], board[s]);

@@ -62,28 +62,28 @@ struct ViewRecord {
 
 // The players' levels, and the engine's random generator as the process starts it, so that
 // the computer plays the same moves whatever ran before.
-void SetUp(std::int32_t white, std::int32_t black) {
+void setUp(std::int32_t white, std::int32_t black) {
     preferences::WhitePlayer = white;
     preferences::BlackPlayer = black;
     game::RandomSeed = 0;
 }
 
 // Plays the first listed move of the side to move by a press and a release on its squares.
-void PlayFirstMove(GameController& game) {
+void playFirstMove(GameController& game) {
     const game::TMove move = game.moves()[1];
     game.press(move.FromSq);
     game.release(move.ToSq);
 }
 
 // Until the question has been asked, at most `limit` moves of White's.
-void PlayToTheEnd(GameController& game, const ScriptedQuestion& question, int limit = 1000) {
+void playToTheEnd(GameController& game, const ScriptedQuestion& question, int limit = 1000) {
     for (int i = 0; i < limit && question.asked.isEmpty(); ++i)
-        PlayFirstMove(game);
+        playFirstMove(game);
 }
 
 // The engine's hook replaced for the computer's next turn: `during` runs at the hook's first
 // call, inside the search, and the search goes on while `keepSearching` says so.
-void DuringNextSearch(std::function<void()> during, std::function<bool()> keepSearching) {
+void duringNextSearch(std::function<void()> during, std::function<bool()> keepSearching) {
     auto done = std::make_shared<bool>(false);
     game::SetMessageHook([=] {
         if (!std::exchange(*done, true)) during();
@@ -109,7 +109,7 @@ private slots:
 };
 
 void TestGame::firstGameShown() {
-    SetUp(preferences::kHuman, preferences::kNormal);
+    setUp(preferences::kHuman, preferences::kNormal);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
@@ -126,7 +126,7 @@ void TestGame::firstGameShown() {
 }
 
 void TestGame::pressShowsTargets() {
-    SetUp(preferences::kHuman, preferences::kHuman);
+    setUp(preferences::kHuman, preferences::kHuman);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
@@ -154,7 +154,7 @@ void TestGame::releasePlaysTheMove_data() {
 void TestGame::releasePlaysTheMove() {
     QFETCH(std::int32_t, to);
     QFETCH(bool, played);
-    SetUp(preferences::kHuman, preferences::kHuman);
+    setUp(preferences::kHuman, preferences::kHuman);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
@@ -174,7 +174,7 @@ void TestGame::releasePlaysTheMove() {
 }
 
 void TestGame::computerRepliesAtOnce() {
-    SetUp(preferences::kHuman, preferences::kEasy);
+    setUp(preferences::kHuman, preferences::kEasy);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
@@ -202,7 +202,7 @@ void TestGame::gameToItsEnd_data() {
 
 void TestGame::gameToItsEnd() {
     QFETCH(bool, again);
-    SetUp(preferences::kHuman, preferences::kEasy);
+    setUp(preferences::kHuman, preferences::kEasy);
     ScriptedQuestion question({again});
     GameController game(question);
     ViewRecord view(game);
@@ -211,7 +211,7 @@ void TestGame::gameToItsEnd() {
     QObject::connect(&game, &GameController::inputAllowed, [&](bool allowed) {
         if (!allowed && game.result() != game::kNoResult) ended = game.board();
     });
-    PlayToTheEnd(game, question);
+    playToTheEnd(game, question);
     QCOMPARE(question.asked.size(), 1);
     QVERIFY(question.asked[0] != game::kNoResult);
     QVERIFY(view.input.size() >= 2);
@@ -235,7 +235,7 @@ void TestGame::gameToItsEnd() {
 }
 
 void TestGame::inputIgnoredDuringTurn() {
-    SetUp(preferences::kHuman, preferences::kEasy);
+    setUp(preferences::kHuman, preferences::kEasy);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
@@ -243,7 +243,7 @@ void TestGame::inputIgnoredDuringTurn() {
     game.press(10);
     game::TBoard afterWhite{};
     bool downDuring = true;
-    DuringNextSearch(
+    duringNextSearch(
         [&] {
             afterWhite = game.board();
             // White's man on 9 could step to 13 were the input taken.
@@ -263,13 +263,13 @@ void TestGame::inputIgnoredDuringTurn() {
 }
 
 void TestGame::newGameDuringTurn() {
-    SetUp(preferences::kHuman, preferences::kEasy);
+    setUp(preferences::kHuman, preferences::kEasy);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
     game.startGame();
     game.press(10);
-    DuringNextSearch([&] { game.newGame(); }, [] { return false; });
+    duringNextSearch([&] { game.newGame(); }, [] { return false; });
     game.release(14);
     // The turn stops without its move and the new game is set up once the search unwound.
     QCOMPARE(game.board(), oracle::StartBoard());
@@ -282,13 +282,13 @@ void TestGame::newGameDuringTurn() {
 }
 
 void TestGame::quitDuringTurn() {
-    SetUp(preferences::kHuman, preferences::kEasy);
+    setUp(preferences::kHuman, preferences::kEasy);
     ScriptedQuestion question;
     GameController game(question);
     const ViewRecord view(game);
     game.startGame();
     game.press(10);
-    DuringNextSearch([&] { game.quit(); }, [] { return false; });
+    duringNextSearch([&] { game.quit(); }, [] { return false; });
     game.release(14);
     // White's move stands, Black's is never made, and the rest is the event loop's.
     QCOMPARE(game.board()[14], 1);

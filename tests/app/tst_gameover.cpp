@@ -15,28 +15,28 @@
 #include "oracle/rules.h"
 #include "preferences.h"
 
-using appfixture::SquarePoint;
+using appfixture::squarePoint;
 
 namespace {
 
 enum class Answer { ClickYes, ClickNo, KeyY, KeyN, Return, Space };
 
 // Sets up a position whose next release ends the game, and makes that release.
-void EndTheGame(int ending) {
+void endTheGame(int ending) {
     switch (ending) {
         case 1:  // the person's jump 14x21 takes Black's last man
-            appfixture::SetPosition(".... .... .... .w.. .b.. .... .... ....", 1);
-            appfixture::Play(14, 21);
+            appfixture::setPosition(".... .... .... .w.. .b.. .... .... ....", 1);
+            appfixture::play(14, 21);
             break;
         case 2:  // the computer's jump 18x11 takes White's last man
-            appfixture::SetPosition(".... .... .... .w.. .b.. .... .... ....", -1);
-            appfixture::Press(SquarePoint(16));
-            appfixture::Release(SquarePoint(16));
+            appfixture::setPosition(".... .... .... .w.. .b.. .... .... ....", -1);
+            appfixture::pressAt(squarePoint(16));
+            appfixture::releaseAt(squarePoint(16));
             break;
         default:  // Black's step 14-10 blocks White's man on 1 behind the man on 5
             preferences::BlackPlayer = 0;
-            appfixture::SetPosition("w... b... .... .b.. .... .... .... ....", -1);
-            appfixture::Play(14, 10);
+            appfixture::setPosition("w... b... .... .b.. .... .... .... ....", -1);
+            appfixture::play(14, 10);
             break;
     }
 }
@@ -81,22 +81,22 @@ private:
         seen_.defaultIsNo =
             static_cast<QAbstractButton*>(box.defaultButton()) == box.button(QMessageBox::No);
         seen_.question = box.icon() == QMessageBox::Question;
-        seen_.boardEnabled = appfixture::View().isEnabled();
+        seen_.boardEnabled = appfixture::boardView().isEnabled();
         seen_.modeless = box.parentWidget() == nullptr && box.windowModality() == Qt::NonModal &&
                          QApplication::activeModalWidget() == nullptr;
-        seen_.board = boardimage::ReadBoard(appfixture::Picture());
+        seen_.board = boardimage::readBoard(appfixture::boardPicture());
     }
 
     QuestionSeen& seen_;
 };
 
 // Game > New, by the menu or by F2 in the question box.
-void NewGameWhileAsked(QMessageBox* box, bool byKey) {
+void newGameWhileAsked(QMessageBox* box, bool byKey) {
     if (byKey) {
         box->activateWindow();
         if (QTest::qWaitForWindowActive(box)) QTest::keyClick(box, Qt::Key_F2);
     } else {
-        appfixture::Action("actionNew")->trigger();
+        appfixture::menuAction("actionNew")->trigger();
     }
 }
 
@@ -121,16 +121,16 @@ private slots:
 };
 
 void TestGameOver::initTestCase() {
-    appfixture::Window();
+    appfixture::mainWindow();
 }
 
 void TestGameOver::init() {
-    appfixture::StartGame(0, 2);
+    appfixture::startGame(0, 2);
 }
 
 void TestGameOver::cleanup() {
-    appfixture::CancelPending();
-    appfixture::CancelQuit();
+    appfixture::cancelPending();
+    appfixture::cancelQuit();
 }
 
 void TestGameOver::questionAskedOnce_data() {
@@ -147,7 +147,7 @@ void TestGameOver::questionAskedOnce() {
     QFETCH(QString, text);
     QuestionSeen seen;
     const WatchAndAnswerNo watch(seen);
-    EndTheGame(ending);
+    endTheGame(ending);
     QCOMPARE(seen.asked, 1);
     QCOMPARE(seen.text, text);
     QCOMPARE(seen.caption, QString("Game over"));
@@ -155,13 +155,13 @@ void TestGameOver::questionAskedOnce() {
     QVERIFY(seen.question);
     QVERIFY(seen.modeless);
     QVERIFY(!seen.boardEnabled);
-    QCOMPARE(appfixture::Game().result(), ending);
-    QVERIFY(appfixture::Game().isQuitting());
-    QVERIFY(!appfixture::View().isEnabled());
+    QCOMPARE(appfixture::gameController().result(), ending);
+    QVERIFY(appfixture::gameController().isQuitting());
+    QVERIFY(!appfixture::boardView().isEnabled());
     // The move that ended the game was on the board when the question came.
     QVERIFY(seen.board.has_value());
     for (int s = 1; s <= 32; ++s)
-        QCOMPARE((*seen.board)[s], appfixture::Game().board()[s]);
+        QCOMPARE((*seen.board)[s], appfixture::gameController().board()[s]);
     QTest::qWait(20);
     QCOMPARE(seen.asked, 1);
 }
@@ -188,21 +188,21 @@ void TestGameOver::onlyYesAndNoAnswer() {
     bool openAfterEscape = false;
     bool openAfterClose = false;
     // The person plays in the main window, which has the keyboard when the question comes.
-    appfixture::ActivateMain();
-    appfixture::WhenReady(
-        [] { return appfixture::VisibleMessageBox() != nullptr; },
+    appfixture::activateMain();
+    appfixture::whenReady(
+        [] { return appfixture::visibleMessageBox() != nullptr; },
         [&] {
-            QMessageBox* box = appfixture::VisibleMessageBox();
+            QMessageBox* box = appfixture::visibleMessageBox();
             QAbstractButton* no = box->button(QMessageBox::No);
             active = QTest::qWaitForWindowActive(box);
             onNo = QApplication::focusWidget() == no;
             QWidget* keys =
                 QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : box;
             QTest::keyClick(keys, Qt::Key_Escape);
-            openAfterEscape = box->isVisible() && !appfixture::Game().isQuitting();
+            openAfterEscape = box->isVisible() && !appfixture::gameController().isQuitting();
             QCloseEvent close;
             QCoreApplication::sendEvent(box->windowHandle(), &close);
-            openAfterClose = box->isVisible() && !appfixture::Game().isQuitting();
+            openAfterClose = box->isVisible() && !appfixture::gameController().isQuitting();
             switch (answer) {
                 case Answer::ClickYes:
                     QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
@@ -227,17 +227,17 @@ void TestGameOver::onlyYesAndNoAnswer() {
             // the test go on.
             if (!QTest::qWaitFor([box] { return !box->isVisible(); })) no->click();
         });
-    EndTheGame(1);
+    endTheGame(1);
     QVERIFY(active);
     QVERIFY(onNo);
     QVERIFY(openAfterEscape);
     QVERIFY(openAfterClose);
-    QCOMPARE(appfixture::Game().isQuitting(), !yes);
-    QCOMPARE(appfixture::Game().result(), yes ? 0 : 1);
-    QCOMPARE(appfixture::View().isEnabled(), yes);
-    QVERIFY(appfixture::VisibleMessageBox() == nullptr);
+    QCOMPARE(appfixture::gameController().isQuitting(), !yes);
+    QCOMPARE(appfixture::gameController().result(), yes ? 0 : 1);
+    QCOMPARE(appfixture::boardView().isEnabled(), yes);
+    QVERIFY(appfixture::visibleMessageBox() == nullptr);
     // After Yes the keyboard is the main window's again.
-    if (yes) QVERIFY(QTest::qWaitForWindowActive(&appfixture::Window()));
+    if (yes) QVERIFY(QTest::qWaitForWindowActive(&appfixture::mainWindow()));
 }
 
 // The box asks for no minimise or maximise button, and when a window manager minimises it all
@@ -245,18 +245,18 @@ void TestGameOver::onlyYesAndNoAnswer() {
 void TestGameOver::questionOffersCloseOnly() {
     Qt::WindowFlags flags;
     bool restored = false;
-    appfixture::WhenMessageBoxShows([&](QMessageBox* box) {
+    appfixture::whenMessageBoxShows([&](QMessageBox* box) {
         flags = box->windowFlags();
         box->showMinimized();
         restored = QTest::qWaitFor([box] { return box->isVisible() && !box->isMinimized(); });
         box->button(QMessageBox::Yes)->click();
     });
-    EndTheGame(1);
+    endTheGame(1);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(restored);
-    QCOMPARE(appfixture::Game().result(), 0);
+    QCOMPARE(appfixture::gameController().result(), 0);
 }
 
 void TestGameOver::yesStartsNewGame_data() {
@@ -268,25 +268,25 @@ void TestGameOver::yesStartsNewGame_data() {
 void TestGameOver::yesStartsNewGame() {
     QFETCH(int, white);
     bool shown = false;
-    appfixture::AnswerMessageBox(QMessageBox::Yes, &shown);
-    EndTheGame(2);
+    appfixture::answerMessageBox(QMessageBox::Yes, &shown);
+    endTheGame(2);
     preferences::WhitePlayer = white;
     QVERIFY(shown);
     // The new game was set up before the level change: White's opening needs a new game.
-    QCOMPARE(appfixture::Game().result(), 0);
-    QVERIFY(appfixture::View().isEnabled());
-    QVERIFY(!appfixture::Game().isQuitting());
-    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
-    QCOMPARE(appfixture::Game().sideToMove(), 1);
-    QCOMPARE(appfixture::Game().moveCount(), 7);
+    QCOMPARE(appfixture::gameController().result(), 0);
+    QVERIFY(appfixture::boardView().isEnabled());
+    QVERIFY(!appfixture::gameController().isQuitting());
+    QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
+    QCOMPARE(appfixture::gameController().sideToMove(), 1);
+    QCOMPARE(appfixture::gameController().moveCount(), 7);
 
-    appfixture::AnswerMessageBox(QMessageBox::Yes, &shown);
-    EndTheGame(2);
+    appfixture::answerMessageBox(QMessageBox::Yes, &shown);
+    endTheGame(2);
     QVERIFY(shown);
-    QCOMPARE(appfixture::Game().sideToMove(), white == 0 ? 1 : -1);
-    QCOMPARE(appfixture::CountChanged(appfixture::Game().board(), oracle::StartBoard()),
+    QCOMPARE(appfixture::gameController().sideToMove(), white == 0 ? 1 : -1);
+    QCOMPARE(appfixture::countChanged(appfixture::gameController().board(), oracle::StartBoard()),
              white == 0 ? 0 : 2);
-    appfixture::ComparePictureWithBoard();
+    appfixture::comparePictureWithBoard();
 }
 
 void TestGameOver::newGameWhileQuestionOpen_data() {
@@ -306,40 +306,40 @@ void TestGameOver::newGameWhileQuestionOpen() {
     bool enabledDuring = true;
     bool stillOpen = false;
     game::TBoard pressedOn{};
-    appfixture::WhenMessageBoxShows([&](QMessageBox* box) {
-        NewGameWhileAsked(box, byKey);
-        shownDuring = boardimage::ReadBoard(appfixture::Picture());
-        enabledDuring = appfixture::View().isEnabled();
-        appfixture::Play(10, 14);
-        pressedOn = appfixture::Game().board();
+    appfixture::whenMessageBoxShows([&](QMessageBox* box) {
+        newGameWhileAsked(box, byKey);
+        shownDuring = boardimage::readBoard(appfixture::boardPicture());
+        enabledDuring = appfixture::boardView().isEnabled();
+        appfixture::play(10, 14);
+        pressedOn = appfixture::gameController().board();
         stillOpen = box->isVisible();
         box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
     });
-    EndTheGame(1);
+    endTheGame(1);
     QVERIFY(shownDuring.has_value());
     QCOMPARE(*shownDuring, oracle::StartBoard());
     QCOMPARE(pressedOn, oracle::StartBoard());
     QVERIFY(!enabledDuring);
     QVERIFY(stillOpen);
-    QCOMPARE(appfixture::Game().isQuitting(), !yes);
-    QCOMPARE(appfixture::View().isEnabled(), yes);
-    QCOMPARE(appfixture::Game().result(), yes ? 0 : 1);
-    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
+    QCOMPARE(appfixture::gameController().isQuitting(), !yes);
+    QCOMPARE(appfixture::boardView().isEnabled(), yes);
+    QCOMPARE(appfixture::gameController().result(), yes ? 0 : 1);
+    QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
 }
 
 // Game > Exit while the question is open closes it as a No: no new game, termination.
 void TestGameOver::exitWhileQuestionOpen() {
     bool exited = false;
-    appfixture::WhenMessageBoxShows([&](QMessageBox* /*box*/) {
+    appfixture::whenMessageBoxShows([&](QMessageBox* /*box*/) {
         exited = true;
-        appfixture::Action("actionExit")->trigger();
+        appfixture::menuAction("actionExit")->trigger();
     });
-    EndTheGame(1);
+    endTheGame(1);
     QVERIFY(exited);
-    QVERIFY(appfixture::Game().isQuitting());
-    QCOMPARE(appfixture::Game().result(), 1);
-    QCOMPARE(appfixture::Game().board()[21], 1);
-    QVERIFY(appfixture::VisibleMessageBox() == nullptr);
+    QVERIFY(appfixture::gameController().isQuitting());
+    QCOMPARE(appfixture::gameController().result(), 1);
+    QCOMPARE(appfixture::gameController().board()[21], 1);
+    QVERIFY(appfixture::visibleMessageBox() == nullptr);
 }
 
 QTEST_MAIN(TestGameOver)

@@ -22,61 +22,61 @@
 #include "pixelcanvas.h"
 #include "preferencesdialog.h"
 
-using appfixture::SquareSet;
-using appfixture::View;
+using appfixture::boardView;
+using appfixture::squareSet;
 
 namespace {
 
 using Squares = QList<int>;
 
-Notifier& TheNotifier() {
-    return *appfixture::Child<Notifier>(appfixture::Window(), "notifier");
+Notifier& theNotifier() {
+    return *appfixture::child<Notifier>(appfixture::mainWindow(), "notifier");
 }
 
 // What the notifier showed, in order.
-QStringList& Messages() {
+QStringList& messages() {
     static QStringList messages;
     return messages;
 }
 
-QAccessibleTableInterface* Table() {
-    return QAccessible::queryAccessibleInterface(&View())->tableInterface();
+QAccessibleTableInterface* accessibleTable() {
+    return QAccessible::queryAccessibleInterface(&boardView())->tableInterface();
 }
 
-QString CellName(int column, int row) {
-    return Table()->cellAt(8 - row, column - 1)->text(QAccessible::Name);
+QString cellName(int column, int row) {
+    return accessibleTable()->cellAt(8 - row, column - 1)->text(QAccessible::Name);
 }
 
-void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(&View(), key, modifiers);
+void sendKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(&boardView(), key, modifiers);
 }
 
 // A key held down: the window system's repeated presses.
-void RepeatedKey(Qt::Key key) {
+void repeatedKey(Qt::Key key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(&View(), &press);
+    QApplication::sendEvent(&boardView(), &press);
 }
 
 // The arrows from the cursor to `column`, `row`.
-void CursorTo(int column, int row) {
-    while (View().cursor().x() < column)
-        Key(Qt::Key_Right);
-    while (View().cursor().x() > column)
-        Key(Qt::Key_Left);
-    while (View().cursor().y() < row)
-        Key(Qt::Key_Up);
-    while (View().cursor().y() > row)
-        Key(Qt::Key_Down);
+void cursorTo(int column, int row) {
+    while (boardView().cursor().x() < column)
+        sendKey(Qt::Key_Right);
+    while (boardView().cursor().x() > column)
+        sendKey(Qt::Key_Left);
+    while (boardView().cursor().y() < row)
+        sendKey(Qt::Key_Up);
+    while (boardView().cursor().y() > row)
+        sendKey(Qt::Key_Down);
 }
 
 // The cursor hidden, as after a mouse press, on a light square where a press does nothing.
-void HideCursor() {
+void hideCursor() {
     const QPoint light(85, 355);
-    appfixture::Press(light);
-    appfixture::Release(light);
+    appfixture::pressAt(light);
+    appfixture::releaseAt(light);
 }
 
-int CountColour(const QImage& image, QRgb colour) {
+int countColour(const QImage& image, QRgb colour) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
@@ -85,8 +85,8 @@ int CountColour(const QImage& image, QRgb colour) {
     return n;
 }
 
-bool BoardHasFocus() {
-    return QApplication::focusWidget() == &View() && View().isEnabled();
+bool boardHasFocus() {
+    return QApplication::focusWidget() == &boardView() && boardView().isEnabled();
 }
 
 }  // namespace
@@ -122,24 +122,24 @@ private slots:
 };
 
 void TestKeyboard::initTestCase() {
-    QObject::connect(&TheNotifier(), &Notifier::told,
-                     [](const QString& message) { Messages().append(message); });
+    QObject::connect(&theNotifier(), &Notifier::told,
+                     [](const QString& message) { messages().append(message); });
 }
 
 void TestKeyboard::init() {
-    appfixture::StartGame(0, 2);
-    appfixture::ActivateMain();
-    View().setFocus();
-    View().placeCursor(5, 3);
-    Messages().clear();
+    appfixture::startGame(0, 2);
+    appfixture::activateMain();
+    boardView().setFocus();
+    boardView().placeCursor(5, 3);
+    messages().clear();
 }
 
 void TestKeyboard::cleanup() {
-    appfixture::CancelPending();
+    appfixture::cancelPending();
 }
 
 void TestKeyboard::boardHasFocusWhenShown() {
-    QVERIFY(BoardHasFocus());
+    QVERIFY(boardHasFocus());
 }
 
 void TestKeyboard::spaceOrEnter_data() {
@@ -169,63 +169,63 @@ void TestKeyboard::spaceOrEnter() {
     QFETCH(QPoint, cursor);
     QFETCH(int, selected);
     QFETCH(Squares, targets);
-    const game::TBoard before = appfixture::Game().board();
-    View().placeCursor(cursor.x(), cursor.y());
-    Key(static_cast<Qt::Key>(key));
-    QCOMPARE(appfixture::Game().board(), before);
-    QCOMPARE(appfixture::Game().sideToMove(), 1);
-    QCOMPARE(appfixture::Game().isButtonDown(), selected != game::kNoSquare);
-    QCOMPARE(View().selectedSquare(), selected);
-    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), SquareSet(targets));
+    const game::TBoard before = appfixture::gameController().board();
+    boardView().placeCursor(cursor.x(), cursor.y());
+    sendKey(static_cast<Qt::Key>(key));
+    QCOMPARE(appfixture::gameController().board(), before);
+    QCOMPARE(appfixture::gameController().sideToMove(), 1);
+    QCOMPARE(appfixture::gameController().isButtonDown(), selected != game::kNoSquare);
+    QCOMPARE(boardView().selectedSquare(), selected);
+    QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), squareSet(targets));
 }
 
 // From e3, Space, Right, Up, Space: e3 to f4, the computer's reply, the board's focus back.
 void TestKeyboard::moveByArrowsAndSpace() {
-    Key(Qt::Key_Space);
-    CursorTo(6, 4);
-    Key(Qt::Key_Space);
-    const game::TBoard& board = appfixture::Game().board();
+    sendKey(Qt::Key_Space);
+    cursorTo(6, 4);
+    sendKey(Qt::Key_Space);
+    const game::TBoard& board = appfixture::gameController().board();
     QCOMPARE(board[11], 0);
     QCOMPARE(board[15], 1);
-    QCOMPARE(appfixture::Game().sideToMove(), 1);
-    QCOMPARE(appfixture::CountChanged(board, oracle::StartBoard()), 4);
-    QCOMPARE(View().cursor(), QPoint(6, 4));
-    QVERIFY(BoardHasFocus());
-    appfixture::ComparePictureWithBoard();
+    QCOMPARE(appfixture::gameController().sideToMove(), 1);
+    QCOMPARE(appfixture::countChanged(board, oracle::StartBoard()), 4);
+    QCOMPARE(boardView().cursor(), QPoint(6, 4));
+    QVERIFY(boardHasFocus());
+    appfixture::comparePictureWithBoard();
 }
 
 void TestKeyboard::releaseWithSelectionOffTarget() {
-    Key(Qt::Key_Space);
-    CursorTo(5, 5);
-    Key(Qt::Key_Space);
-    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
-    QVERIFY(!appfixture::Game().isButtonDown());
-    QCOMPARE(View().selectedSquare(), game::kNoSquare);
-    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), 0U);
+    sendKey(Qt::Key_Space);
+    cursorTo(5, 5);
+    sendKey(Qt::Key_Space);
+    QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
+    QVERIFY(!appfixture::gameController().isButtonDown());
+    QCOMPARE(boardView().selectedSquare(), game::kNoSquare);
+    QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), 0U);
 }
 
 void TestKeyboard::escapeDropsSelection() {
-    Key(Qt::Key_Space);
-    QVERIFY(appfixture::Game().isButtonDown());
-    Key(Qt::Key_Escape);
-    QVERIFY(!appfixture::Game().isButtonDown());
-    QCOMPARE(View().selectedSquare(), game::kNoSquare);
-    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), 0U);
-    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
+    sendKey(Qt::Key_Space);
+    QVERIFY(appfixture::gameController().isButtonDown());
+    sendKey(Qt::Key_Escape);
+    QVERIFY(!appfixture::gameController().isButtonDown());
+    QCOMPARE(boardView().selectedSquare(), game::kNoSquare);
+    QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), 0U);
+    QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
     // With nothing selected, Esc is not the board's.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&View(), &escape);
+    QApplication::sendEvent(&boardView(), &escape);
     QVERIFY(!escape.isAccepted());
 }
 
 // A held Space or Enter plays once: the repeated presses are not presses of the board.
 void TestKeyboard::heldSpacePlaysOnce() {
-    Key(Qt::Key_Space);
-    CursorTo(6, 4);
-    RepeatedKey(Qt::Key_Space);
-    RepeatedKey(Qt::Key_Return);
-    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
-    QVERIFY(appfixture::Game().isButtonDown());
+    sendKey(Qt::Key_Space);
+    cursorTo(6, 4);
+    repeatedKey(Qt::Key_Space);
+    repeatedKey(Qt::Key_Return);
+    QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
+    QVERIFY(appfixture::gameController().isButtonDown());
 }
 
 void TestKeyboard::cursorKeys_data() {
@@ -252,36 +252,36 @@ void TestKeyboard::cursorKeys() {
     QFETCH(QPoint, from);
     QFETCH(int, key);
     QFETCH(QPoint, to);
-    View().placeCursor(from.x(), from.y());
-    Key(static_cast<Qt::Key>(key));
-    QCOMPARE(View().cursor(), to);
-    QVERIFY(appfixture::CursorShown());
-    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
+    boardView().placeCursor(from.x(), from.y());
+    sendKey(static_cast<Qt::Key>(key));
+    QCOMPARE(boardView().cursor(), to);
+    QVERIFY(appfixture::cursorShown());
+    QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
 }
 
 void TestKeyboard::keysWithModifiersLeftToTheWindow() {
-    const QPoint at = View().cursor();
+    const QPoint at = boardView().cursor();
     for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::AltModifier}) {
         QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, modifier);
-        QApplication::sendEvent(&View(), &right);
+        QApplication::sendEvent(&boardView(), &right);
         QVERIFY(!right.isAccepted());
     }
-    QCOMPARE(View().cursor(), at);
-    Key(Qt::Key_Space, Qt::ControlModifier);
-    QVERIFY(!appfixture::Game().isButtonDown());
+    QCOMPARE(boardView().cursor(), at);
+    sendKey(Qt::Key_Space, Qt::ControlModifier);
+    QVERIFY(!appfixture::gameController().isButtonDown());
 }
 
 // Space anywhere is a press and release, which plays one turn of a game of two computers.
 void TestKeyboard::twoComputersAdvanceByKey() {
-    appfixture::StartGame(1, 1);
-    View().setFocus();
-    QCOMPARE(appfixture::Game().sideToMove(), -1);
-    View().placeCursor(4, 4);
-    Key(Qt::Key_Space);
-    QCOMPARE(appfixture::Game().sideToMove(), 1);
-    Key(Qt::Key_Return);
-    QCOMPARE(appfixture::Game().sideToMove(), -1);
-    QVERIFY(BoardHasFocus());
+    appfixture::startGame(1, 1);
+    boardView().setFocus();
+    QCOMPARE(appfixture::gameController().sideToMove(), -1);
+    boardView().placeCursor(4, 4);
+    sendKey(Qt::Key_Space);
+    QCOMPARE(appfixture::gameController().sideToMove(), 1);
+    sendKey(Qt::Key_Return);
+    QCOMPARE(appfixture::gameController().sideToMove(), -1);
+    QVERIFY(boardHasFocus());
 }
 
 void TestKeyboard::focusComesBack_data() {
@@ -297,81 +297,81 @@ void TestKeyboard::focusComesBack() {
     QFETCH(int, after);
     switch (after) {
         case 0:
-            Key(Qt::Key_Space);
-            CursorTo(6, 4);
-            Key(Qt::Key_Space);
-            QCOMPARE(appfixture::Game().sideToMove(), 1);
+            sendKey(Qt::Key_Space);
+            cursorTo(6, 4);
+            sendKey(Qt::Key_Space);
+            QCOMPARE(appfixture::gameController().sideToMove(), 1);
             break;
         case 1: {
             // c3 takes Black's last man on d4.
-            appfixture::SetPosition(".... .... .w.. .b.. .... .... .... ....", 1);
+            appfixture::setPosition(".... .... .w.. .b.. .... .... .... ....", 1);
             bool shown = false;
-            appfixture::AnswerMessageBox(QMessageBox::Yes, &shown);
-            View().placeCursor(3, 3);
-            Key(Qt::Key_Space);
-            CursorTo(5, 5);
-            Key(Qt::Key_Space);
+            appfixture::answerMessageBox(QMessageBox::Yes, &shown);
+            boardView().placeCursor(3, 3);
+            sendKey(Qt::Key_Space);
+            cursorTo(5, 5);
+            sendKey(Qt::Key_Space);
             QVERIFY(shown);
-            QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
+            QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
             break;
         }
         case 2:
         case 3: {
-            QDialog* dialog = after == 2 ? static_cast<QDialog*>(&appfixture::Preferences())
-                                         : static_cast<QDialog*>(&appfixture::About());
-            appfixture::WhenReady([dialog] { return dialog->isVisible(); },
+            QDialog* dialog = after == 2 ? static_cast<QDialog*>(&appfixture::preferencesDialog())
+                                         : static_cast<QDialog*>(&appfixture::aboutDialog());
+            appfixture::whenReady([dialog] { return dialog->isVisible(); },
                                   [dialog] { dialog->reject(); });
-            appfixture::Action(after == 2 ? "actionPreferences" : "actionAbout")->trigger();
-            QVERIFY(QTest::qWaitForWindowActive(&appfixture::Window()));
+            appfixture::menuAction(after == 2 ? "actionPreferences" : "actionAbout")->trigger();
+            QVERIFY(QTest::qWaitForWindowActive(&appfixture::mainWindow()));
             break;
         }
         default:
-            appfixture::Action("actionNew")->trigger();
+            appfixture::menuAction("actionNew")->trigger();
             break;
     }
-    QTRY_VERIFY(BoardHasFocus());
+    QTRY_VERIFY(boardHasFocus());
     // And the keys play on.
-    const std::int32_t movable = appfixture::Game().moves()[1].FromSq;
+    const std::int32_t movable = appfixture::gameController().moves()[1].FromSq;
     std::int32_t column = 0;
     std::int32_t row = 0;
     game::SquareToCoords(movable, column, row);
-    View().placeCursor(column, row);
-    Key(Qt::Key_Space);
-    QCOMPARE(View().selectedSquare(), movable);
+    boardView().placeCursor(column, row);
+    sendKey(Qt::Key_Space);
+    QCOMPARE(boardView().selectedSquare(), movable);
 }
 
 // The cursor is drawn from the first key on and gone after a mouse press: until a key, the
 // picture is the mouse player's.
 void TestKeyboard::cursorDrawnOnlyAfterKey() {
-    HideCursor();
-    const QImage mouseOnly = appfixture::DevicePicture();
-    QCOMPARE(CountColour(mouseOnly, boardcolours::kBlue), 0);
-    View().placeCursor(4, 4);
-    QCOMPARE(appfixture::DevicePicture(), mouseOnly);
-    Key(Qt::Key_Right);
-    QVERIFY(appfixture::DevicePicture() != mouseOnly);
-    QVERIFY(CountColour(appfixture::DevicePicture(), boardcolours::kBlue) > 0);
-    appfixture::ComparePictureWithBoard();
-    HideCursor();
-    QCOMPARE(appfixture::DevicePicture(), mouseOnly);
+    hideCursor();
+    const QImage mouseOnly = appfixture::devicePicture();
+    QCOMPARE(countColour(mouseOnly, boardcolours::kBlue), 0);
+    boardView().placeCursor(4, 4);
+    QCOMPARE(appfixture::devicePicture(), mouseOnly);
+    sendKey(Qt::Key_Right);
+    QVERIFY(appfixture::devicePicture() != mouseOnly);
+    QVERIFY(countColour(appfixture::devicePicture(), boardcolours::kBlue) > 0);
+    appfixture::comparePictureWithBoard();
+    hideCursor();
+    QCOMPARE(appfixture::devicePicture(), mouseOnly);
     // The cursor moved to a pressed square, and is not drawn there.
-    appfixture::Press(appfixture::SquarePoint(10));
-    QCOMPARE(View().cursor(), QPoint(3, 3));
-    QCOMPARE(CountColour(appfixture::DevicePicture(), boardcolours::kBlue), 0);
-    appfixture::Release(appfixture::SquarePoint(10));
+    appfixture::pressAt(appfixture::squarePoint(10));
+    QCOMPARE(boardView().cursor(), QPoint(3, 3));
+    QCOMPARE(countColour(appfixture::devicePicture(), boardcolours::kBlue), 0);
+    appfixture::releaseAt(appfixture::squarePoint(10));
 }
 
 // At any density the band covers whole device pixels in the cursor's colour, exactly those of
 // the square's edge and the two pixels inside it, and nothing else of the picture changes.
 void TestKeyboard::cursorIsSharp() {
-    HideCursor();
-    const QImage before = appfixture::DevicePicture();
-    View().placeCursor(3, 4);
-    Key(Qt::Key_Right);
-    const QImage& after = appfixture::DevicePicture();
+    hideCursor();
+    const QImage before = appfixture::devicePicture();
+    boardView().placeCursor(3, 4);
+    sendKey(Qt::Key_Right);
+    const QImage& after = appfixture::devicePicture();
     QImage scratch;
-    const PixelCanvas canvas(scratch, appfixture::PictureScale());
-    const boardgeometry::CellBox box = boardgeometry::cellBoxAt(View().width(), 4, 4);
+    const PixelCanvas canvas(scratch, appfixture::pictureScale());
+    const boardgeometry::CellBox box = boardgeometry::cellBoxAt(boardView().width(), 4, 4);
     const QRect outer(
         QPoint(canvas.toDevice(box.left + 1), canvas.toDevice(box.top + 1)),
         QPoint(canvas.toDevice(box.right - 1) - 1, canvas.toDevice(box.bottom - 1) - 1));
@@ -412,16 +412,16 @@ void TestKeyboard::cellNames() {
     QFETCH(QString, position);
     QFETCH(QPoint, cell);
     QFETCH(QString, name);
-    appfixture::SetPosition(position.toStdString(), 1);
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&View());
+    appfixture::setPosition(position.toStdString(), 1);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&boardView());
     QCOMPARE(board->role(), QAccessible::Table);
     QCOMPARE(board->childCount(), 64);
-    QCOMPARE(Table()->rowCount(), 8);
-    QCOMPARE(Table()->columnCount(), 8);
+    QCOMPARE(accessibleTable()->rowCount(), 8);
+    QCOMPARE(accessibleTable()->columnCount(), 8);
     QCOMPARE(board->text(QAccessible::Name), "Board");
     QCOMPARE(board->text(QAccessible::Description), "White to move.");
-    QCOMPARE(CellName(cell.x(), cell.y()), name);
-    QAccessibleInterface* child = Table()->cellAt(8 - cell.y(), cell.x() - 1);
+    QCOMPARE(cellName(cell.x(), cell.y()), name);
+    QAccessibleInterface* child = accessibleTable()->cellAt(8 - cell.y(), cell.x() - 1);
     QCOMPARE(child->role(), QAccessible::Cell);
     QCOMPARE(child->parent(), board);
     QCOMPARE(board->indexOfChild(child), (8 - cell.y()) * 8 + cell.x() - 1);
@@ -431,24 +431,25 @@ void TestKeyboard::cellNames() {
 // The cell under the cursor has the focus; a selection and its targets show in the names.
 // (Offscreen, Qt sends no accessibility events: the screen reader tests see them.)
 void TestKeyboard::focusedCell() {
-    Key(Qt::Key_Up);
-    QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(&View())->focusChild();
+    sendKey(Qt::Key_Up);
+    QAccessibleInterface* focused =
+        QAccessible::queryAccessibleInterface(&boardView())->focusChild();
     QVERIFY(focused != nullptr);
     QCOMPARE(focused->text(QAccessible::Name), "e4 light square");
-    QCOMPARE(Table()->cellAt(4, 4), focused);
+    QCOMPARE(accessibleTable()->cellAt(4, 4), focused);
     QVERIFY(focused->state().focused);
-    QVERIFY(!Table()->cellAt(5, 4)->state().focused);
-    Key(Qt::Key_Down);
-    Key(Qt::Key_Space);
-    QCOMPARE(CellName(5, 3), "e3 white man, selected");
-    QVERIFY(Table()->cellAt(5, 4)->state().selected);
-    QCOMPARE(CellName(4, 4), "d4 empty, move target");
-    QCOMPARE(CellName(6, 4), "f4 empty, move target");
-    QCOMPARE(Table()->selectedCellCount(), 1);
-    View().clearFocus();
-    QVERIFY(QAccessible::queryAccessibleInterface(&View())->focusChild() == nullptr);
-    QVERIFY(!Table()->cellAt(5, 4)->state().focused);
-    View().setFocus();
+    QVERIFY(!accessibleTable()->cellAt(5, 4)->state().focused);
+    sendKey(Qt::Key_Down);
+    sendKey(Qt::Key_Space);
+    QCOMPARE(cellName(5, 3), "e3 white man, selected");
+    QVERIFY(accessibleTable()->cellAt(5, 4)->state().selected);
+    QCOMPARE(cellName(4, 4), "d4 empty, move target");
+    QCOMPARE(cellName(6, 4), "f4 empty, move target");
+    QCOMPARE(accessibleTable()->selectedCellCount(), 1);
+    boardView().clearFocus();
+    QVERIFY(QAccessible::queryAccessibleInterface(&boardView())->focusChild() == nullptr);
+    QVERIFY(!accessibleTable()->cellAt(5, 4)->state().focused);
+    boardView().setFocus();
 }
 
 void TestKeyboard::movesAreTold_data() {
@@ -479,46 +480,46 @@ void TestKeyboard::movesAreTold() {
     QFETCH(int, side);
     QFETCH(QList<QPoint>, spaces);
     QFETCH(QStringList, told);
-    appfixture::StartGame(white, black);
-    View().setFocus();
-    appfixture::SetPosition(position.toStdString(), side);
-    Messages().clear();
+    appfixture::startGame(white, black);
+    boardView().setFocus();
+    appfixture::setPosition(position.toStdString(), side);
+    messages().clear();
     for (const QPoint& square : spaces) {
-        View().placeCursor(square.x(), square.y());
-        Key(Qt::Key_Space);
+        boardView().placeCursor(square.x(), square.y());
+        sendKey(Qt::Key_Space);
     }
-    QCOMPARE(Messages(), told);
-    QCOMPARE(TheNotifier().message(), told.back());
+    QCOMPARE(messages(), told);
+    QCOMPARE(theNotifier().message(), told.back());
 }
 
 // The game's last move is told before the question waits; the new game after its Yes.
 void TestKeyboard::gameOverToldBeforeQuestion() {
-    appfixture::SetPosition(".... .... .w.. .b.. .... .... .... ....", 1);
+    appfixture::setPosition(".... .... .w.. .b.. .... .... .... ....", 1);
     QStringList toldBefore;
-    appfixture::WhenMessageBoxShows([&toldBefore](QMessageBox* box) {
-        toldBefore = Messages();
+    appfixture::whenMessageBoxShows([&toldBefore](QMessageBox* box) {
+        toldBefore = messages();
         box->button(QMessageBox::Yes)->click();
     });
-    View().placeCursor(3, 3);
-    Key(Qt::Key_Space);
-    Messages().clear();
-    View().placeCursor(5, 5);
-    Key(Qt::Key_Space);
+    boardView().placeCursor(3, 3);
+    sendKey(Qt::Key_Space);
+    messages().clear();
+    boardView().placeCursor(5, 5);
+    sendKey(Qt::Key_Space);
     QCOMPARE(toldBefore, QStringList{"White: c3 takes d4. White wins."});
-    QCOMPARE(Messages(),
+    QCOMPARE(messages(),
              (QStringList{"White: c3 takes d4. White wins.", "New game. White to move."}));
-    QCOMPARE(View().accessibleDescription(), "White to move.");
+    QCOMPARE(boardView().accessibleDescription(), "White to move.");
 }
 
 void TestKeyboard::notifierDrawsNothing() {
-    const QImage before = appfixture::Window().grab().toImage();
-    TheNotifier().tell("Black: h6 to g5. White to move.");
-    TheNotifier().tell("White: c3 takes d4, e5 takes f6, crowned.");
-    QCOMPARE(Messages().size(), 2);
-    QVERIFY(TheNotifier().isVisible());
-    QCOMPARE(appfixture::Window().grab().toImage(), before);
-    QCOMPARE(TheNotifier().size(), QSize(0, 0));
-    QCOMPARE(QAccessible::queryAccessibleInterface(&TheNotifier())->role(),
+    const QImage before = appfixture::mainWindow().grab().toImage();
+    theNotifier().tell("Black: h6 to g5. White to move.");
+    theNotifier().tell("White: c3 takes d4, e5 takes f6, crowned.");
+    QCOMPARE(messages().size(), 2);
+    QVERIFY(theNotifier().isVisible());
+    QCOMPARE(appfixture::mainWindow().grab().toImage(), before);
+    QCOMPARE(theNotifier().size(), QSize(0, 0));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&theNotifier())->role(),
              QAccessible::Notification);
 }
 

@@ -20,34 +20,34 @@ enum class Ending { Exit, F10, CloseBox, AnswerNo };
 constexpr int kLoopLimitMs = 20000;
 
 // Game > Exit, F10 or the main window's close box.
-void EndBy(Ending how) {
-    if (how == Ending::Exit) appfixture::Action("actionExit")->trigger();
-    if (how == Ending::F10) QTest::keyClick(&appfixture::Window(), Qt::Key_F10);
-    if (how == Ending::CloseBox) appfixture::Window().close();
+void endBy(Ending how) {
+    if (how == Ending::Exit) appfixture::menuAction("actionExit")->trigger();
+    if (how == Ending::F10) QTest::keyClick(&appfixture::mainWindow(), Qt::Key_F10);
+    if (how == Ending::CloseBox) appfixture::mainWindow().close();
 }
 
 // Once the loop runs: the person's jump 14x21 ends the game, and the question is answered No.
-void EndByAnswerNo(bool& acted) {
-    appfixture::WhenMessageBoxShows([&acted](QMessageBox* box) {
+void endByAnswerNo(bool& acted) {
+    appfixture::whenMessageBoxShows([&acted](QMessageBox* box) {
         acted = true;
         box->button(QMessageBox::No)->click();
     });
-    appfixture::SetPosition(".... .... .... .w.. .b.. .... .... ....", 1);
-    QTimer::singleShot(0, [] { appfixture::Play(14, 21); });
+    appfixture::setPosition(".... .... .... .w.. .b.. .... .... ....", 1);
+    QTimer::singleShot(0, [] { appfixture::play(14, 21); });
 }
 
 // Arms the end for the loop about to run: `how` while waiting or during the computer's turn
 // after 9-13, a question being closed and recorded in `asked`; or the answer No.
-void ArmEnd(Ending how, bool duringSearch, bool& acted, bool& asked) {
-    if (how == Ending::AnswerNo) return EndByAnswerNo(acted);
-    appfixture::CloseMessageBox(&asked);
+void armEnd(Ending how, bool duringSearch, bool& acted, bool& asked) {
+    if (how == Ending::AnswerNo) return endByAnswerNo(acted);
+    appfixture::closeMessageBox(&asked);
     const auto end = [how, &acted] {
         acted = true;
-        EndBy(how);
+        endBy(how);
     };
     if (duringSearch) {
-        appfixture::DuringSearch(end);
-        QTimer::singleShot(0, [] { appfixture::Play(9, 13); });
+        appfixture::duringSearch(end);
+        QTimer::singleShot(0, [] { appfixture::play(9, 13); });
     } else {
         QTimer::singleShot(0, end);
     }
@@ -55,7 +55,7 @@ void ArmEnd(Ending how, bool duringSearch, bool& acted, bool& asked) {
 
 // Runs the program's event loop. A loop that fails to end by itself is ended after
 // kLoopLimitMs, and `forced` says so.
-int ExecGuarded(bool& forced) {
+int execGuarded(bool& forced) {
     forced = false;
     QTimer guard;
     guard.setSingleShot(true);
@@ -84,12 +84,12 @@ private slots:
 // A window made again after windowsDestroyedAfterTheLoop installs its own hook: searches are
 // slowed down for each test.
 void TestLifecycle::init() {
-    appfixture::Window();
-    appfixture::SlowDownSearches();
+    appfixture::mainWindow();
+    appfixture::slowDownSearches();
 }
 
 void TestLifecycle::cleanup() {
-    appfixture::CancelPending();
+    appfixture::cancelPending();
 }
 
 void TestLifecycle::endsTheEventLoop_data() {
@@ -107,27 +107,27 @@ void TestLifecycle::endsTheEventLoop_data() {
 void TestLifecycle::endsTheEventLoop() {
     QFETCH(Ending, how);
     QFETCH(bool, duringSearch);
-    appfixture::StartGame(0, 3);
-    appfixture::ActivateMain();
+    appfixture::startGame(0, 3);
+    appfixture::activateMain();
 
     bool acted = false;
     bool asked = false;
-    ArmEnd(how, duringSearch, acted, asked);
+    armEnd(how, duringSearch, acted, asked);
     bool forced = false;
-    const int code = ExecGuarded(forced);
+    const int code = execGuarded(forced);
     QVERIFY(acted);
     QVERIFY(!forced);
     QCOMPARE(code, 0);
-    QVERIFY(appfixture::Game().isQuitting());
-    QVERIFY(!appfixture::Game().isThinking());
+    QVERIFY(appfixture::gameController().isQuitting());
+    QVERIFY(!appfixture::gameController().isThinking());
     QVERIFY(!asked);
-    QVERIFY(appfixture::VisibleMessageBox() == nullptr);
-    if (duringSearch) QCOMPARE(appfixture::Game().board()[13], 1);
+    QVERIFY(appfixture::visibleMessageBox() == nullptr);
+    if (duringSearch) QCOMPARE(appfixture::gameController().board()[13], 1);
 }
 
 void TestLifecycle::windowsDestroyedAfterTheLoop() {
-    appfixture::DestroyWindow();
-    QVERIFY(!appfixture::WindowExists());
+    appfixture::destroyMainWindow();
+    QVERIFY(!appfixture::mainWindowExists());
     QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
             std::none_of(QApplication::topLevelWidgets().begin(),
                          QApplication::topLevelWidgets().end(),

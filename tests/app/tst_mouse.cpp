@@ -11,16 +11,16 @@
 #include "oracle/rules.h"
 #include "preferences.h"
 
-using appfixture::CountChanged;
-using appfixture::Play;
-using appfixture::SquarePoint;
-using appfixture::SquareSet;
+using appfixture::countChanged;
+using appfixture::play;
+using appfixture::squarePoint;
+using appfixture::squareSet;
 
 namespace {
 
 using Squares = QList<int>;
 
-int CountPieces(const game::TBoard& board, int code) {
+int countPieces(const game::TBoard& board, int code) {
     int n = 0;
     for (int s = 1; s <= 32; ++s)
         n += board[s] == code ? 1 : 0;
@@ -58,15 +58,15 @@ private slots:
 };
 
 void TestMouse::initTestCase() {
-    appfixture::Window();
+    appfixture::mainWindow();
 }
 
 void TestMouse::init() {
-    appfixture::StartGame(0, 2);
+    appfixture::startGame(0, 2);
 }
 
 void TestMouse::cleanup() {
-    appfixture::CancelPending();
+    appfixture::cancelPending();
 }
 
 void TestMouse::pointToSquare_data() {
@@ -100,7 +100,7 @@ void TestMouse::pointToSquare() {
     QCOMPARE(boardgeometry::pointToSquare(400, point.x(), point.y()), square);
     // Every one of the 32 squares' centres maps back to its square.
     for (int s = 1; s <= 32; ++s) {
-        const QPoint centre = SquarePoint(s);
+        const QPoint centre = squarePoint(s);
         QCOMPARE(boardgeometry::pointToSquare(400, centre.x(), centre.y()), s);
     }
 }
@@ -109,12 +109,12 @@ void TestMouse::pressHighlightsTargets_data() {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<Squares>("targets");
     QTest::addColumn<int>("selected");
-    QTest::newRow("man on 10") << SquarePoint(10) << Squares{13, 14} << 10;
-    QTest::newRow("man on 9") << SquarePoint(9) << Squares{13} << 9;
-    QTest::newRow("man on 12") << SquarePoint(12) << Squares{15, 16} << 12;
-    QTest::newRow("empty square 13") << SquarePoint(13) << Squares{} << game::kNoSquare;
-    QTest::newRow("man on 5 cannot move") << SquarePoint(5) << Squares{} << game::kNoSquare;
-    QTest::newRow("Black's man on 22") << SquarePoint(22) << Squares{} << game::kNoSquare;
+    QTest::newRow("man on 10") << squarePoint(10) << Squares{13, 14} << 10;
+    QTest::newRow("man on 9") << squarePoint(9) << Squares{13} << 9;
+    QTest::newRow("man on 12") << squarePoint(12) << Squares{15, 16} << 12;
+    QTest::newRow("empty square 13") << squarePoint(13) << Squares{} << game::kNoSquare;
+    QTest::newRow("man on 5 cannot move") << squarePoint(5) << Squares{} << game::kNoSquare;
+    QTest::newRow("Black's man on 22") << squarePoint(22) << Squares{} << game::kNoSquare;
     QTest::newRow("light square") << QPoint(85, 355) << Squares{} << game::kNoSquare;
     QTest::newRow("margin left of row 2") << QPoint(20, 300) << Squares{} << game::kNoSquare;
     QTest::newRow("margin below column 8") << QPoint(340, 380) << Squares{} << game::kNoSquare;
@@ -125,23 +125,23 @@ void TestMouse::pressHighlightsTargets() {
     QFETCH(QPoint, point);
     QFETCH(Squares, targets);
     QFETCH(int, selected);
-    const QImage before = appfixture::Picture();
-    appfixture::Press(point);
-    QVERIFY(appfixture::Game().isButtonDown());
-    QCOMPARE(appfixture::Game().selection().FromSq, selected);
-    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), SquareSet(targets));
-    if (targets.isEmpty()) QCOMPARE(appfixture::Picture(), before);
-    appfixture::Release(QPoint(20, 20));
+    const QImage before = appfixture::boardPicture();
+    appfixture::pressAt(point);
+    QVERIFY(appfixture::gameController().isButtonDown());
+    QCOMPARE(appfixture::gameController().selection().FromSq, selected);
+    QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), squareSet(targets));
+    if (targets.isEmpty()) QCOMPARE(appfixture::boardPicture(), before);
+    appfixture::releaseAt(QPoint(20, 20));
 }
 
 void TestMouse::cursorShowsMovableSquares_data() {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<bool>("hand");
     for (int s : {9, 10, 11, 12})
-        QTest::newRow(qPrintable(QString("man on %1").arg(s))) << SquarePoint(s) << true;
-    QTest::newRow("man on 5 cannot move") << SquarePoint(5) << false;
-    QTest::newRow("Black's man on 21") << SquarePoint(21) << false;
-    QTest::newRow("empty square 14") << SquarePoint(14) << false;
+        QTest::newRow(qPrintable(QString("man on %1").arg(s))) << squarePoint(s) << true;
+    QTest::newRow("man on 5 cannot move") << squarePoint(5) << false;
+    QTest::newRow("Black's man on 21") << squarePoint(21) << false;
+    QTest::newRow("empty square 14") << squarePoint(14) << false;
     QTest::newRow("light square") << QPoint(85, 355) << false;
     QTest::newRow("margin") << QPoint(20, 300) << false;
 }
@@ -149,31 +149,32 @@ void TestMouse::cursorShowsMovableSquares_data() {
 void TestMouse::cursorShowsMovableSquares() {
     QFETCH(QPoint, point);
     QFETCH(bool, hand);
-    appfixture::Move(QPoint(20, 20));
-    appfixture::Move(point);
-    QCOMPARE(appfixture::Window().cursor().shape(),
+    appfixture::moveTo(QPoint(20, 20));
+    appfixture::moveTo(point);
+    QCOMPARE(appfixture::mainWindow().cursor().shape(),
              hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    QVERIFY(!appfixture::View().testAttribute(Qt::WA_SetCursor));
+    QVERIFY(!appfixture::boardView().testAttribute(Qt::WA_SetCursor));
     // The window's cursor stops at the menu bar, which shows the arrow whatever the board set.
-    QVERIFY(appfixture::Window().menuBar()->testAttribute(Qt::WA_SetCursor));
-    QCOMPARE(appfixture::Window().menuBar()->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(appfixture::mainWindow().menuBar()->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(appfixture::mainWindow().menuBar()->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestMouse::releaseOnTargetMakesMoveAndComputerReplies() {
-    Play(10, 14);
-    QCOMPARE(appfixture::Game().board()[10], 0);
-    QCOMPARE(appfixture::Game().board()[14], 1);
-    QCOMPARE(appfixture::Game().sideToMove(), 1);
-    QCOMPARE(CountPieces(appfixture::Game().board(), -1), 12);
-    QCOMPARE(CountChanged(appfixture::Game().board(), oracle::StartBoard()),
+    play(10, 14);
+    QCOMPARE(appfixture::gameController().board()[10], 0);
+    QCOMPARE(appfixture::gameController().board()[14], 1);
+    QCOMPARE(appfixture::gameController().sideToMove(), 1);
+    QCOMPARE(countPieces(appfixture::gameController().board(), -1), 12);
+    QCOMPARE(countChanged(appfixture::gameController().board(), oracle::StartBoard()),
              4);  // White's and Black's step
-    QVERIFY(!appfixture::Game().isButtonDown());
-    QVERIFY(appfixture::View().isEnabled());
-    QCOMPARE(appfixture::Game().result(), 0);
-    appfixture::ComparePictureWithBoard();
-    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), std::uint64_t{0});
+    QVERIFY(!appfixture::gameController().isButtonDown());
+    QVERIFY(appfixture::boardView().isEnabled());
+    QCOMPARE(appfixture::gameController().result(), 0);
+    appfixture::comparePictureWithBoard();
+    QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), std::uint64_t{0});
     // The moves are White's again.
-    QCOMPARE(appfixture::Game().moveCount(), appfixture::CountMoves(appfixture::Game().board(), 1));
+    QCOMPARE(appfixture::gameController().moveCount(),
+             appfixture::countMoves(appfixture::gameController().board(), 1));
 }
 
 // At the first processing of messages of the computer's turn the picture shows the person's
@@ -181,11 +182,11 @@ void TestMouse::releaseOnTargetMakesMoveAndComputerReplies() {
 void TestMouse::personsMoveShowsBeforeTheSearch() {
     std::optional<game::TBoard> shown;
     bool enabled = false;
-    appfixture::WhenThinking([&] {
-        shown = boardimage::ReadBoard(appfixture::Picture());
-        enabled = appfixture::View().isEnabled();
+    appfixture::whenThinking([&] {
+        shown = boardimage::readBoard(appfixture::boardPicture());
+        enabled = appfixture::boardView().isEnabled();
     });
-    Play(10, 14);
+    play(10, 14);
     QVERIFY(shown.has_value());
     game::TBoard expected = oracle::StartBoard();
     expected[10] = 0;
@@ -198,34 +199,34 @@ void TestMouse::personsMoveShowsBeforeTheSearch() {
 void TestMouse::releaseElsewhereMakesNoMove_data() {
     QTest::addColumn<QPoint>("press");
     QTest::addColumn<QPoint>("release");
-    QTest::newRow("same square") << SquarePoint(10) << SquarePoint(10);
-    QTest::newRow("light square") << SquarePoint(10) << QPoint(180, 260);
-    QTest::newRow("not a target") << SquarePoint(10) << SquarePoint(15);
-    QTest::newRow("margin") << SquarePoint(10) << QPoint(20, 220);
-    QTest::newRow("outside the image") << SquarePoint(10) << QPoint(500, -20);
-    QTest::newRow("press on empty square") << SquarePoint(14) << SquarePoint(14);
+    QTest::newRow("same square") << squarePoint(10) << squarePoint(10);
+    QTest::newRow("light square") << squarePoint(10) << QPoint(180, 260);
+    QTest::newRow("not a target") << squarePoint(10) << squarePoint(15);
+    QTest::newRow("margin") << squarePoint(10) << QPoint(20, 220);
+    QTest::newRow("outside the image") << squarePoint(10) << QPoint(500, -20);
+    QTest::newRow("press on empty square") << squarePoint(14) << squarePoint(14);
     QTest::newRow("press selects nothing, release on a target")
-        << SquarePoint(13) << SquarePoint(14);
+        << squarePoint(13) << squarePoint(14);
 }
 
 void TestMouse::releaseElsewhereMakesNoMove() {
     QFETCH(QPoint, press);
     QFETCH(QPoint, release);
-    appfixture::Press(press);
-    appfixture::Release(release);
-    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
-    QCOMPARE(appfixture::Game().sideToMove(), 1);
-    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), std::uint64_t{0});
-    QCOMPARE(appfixture::Game().moveCount(), 7);
-    QVERIFY(!appfixture::Game().isButtonDown());
+    appfixture::pressAt(press);
+    appfixture::releaseAt(release);
+    QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
+    QCOMPARE(appfixture::gameController().sideToMove(), 1);
+    QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), std::uint64_t{0});
+    QCOMPARE(appfixture::gameController().moveCount(), 7);
+    QVERIFY(!appfixture::gameController().isButtonDown());
 }
 
 void TestMouse::releaseWithoutPressDoesNothing() {
-    appfixture::View().showTarget(14);
-    const QImage before = appfixture::Picture();
-    appfixture::Release(SquarePoint(14));
-    QCOMPARE(appfixture::Picture(), before);
-    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
+    appfixture::boardView().showTarget(14);
+    const QImage before = appfixture::boardPicture();
+    appfixture::releaseAt(squarePoint(14));
+    QCOMPARE(appfixture::boardPicture(), before);
+    QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
 }
 
 void TestMouse::everyButtonActsAlike_data() {
@@ -238,88 +239,88 @@ void TestMouse::everyButtonActsAlike_data() {
 void TestMouse::everyButtonActsAlike() {
     QFETCH(Qt::MouseButton, button);
     preferences::BlackPlayer = 0;
-    appfixture::Press(SquarePoint(11), button);
-    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), SquareSet({14, 15}));
-    appfixture::Release(SquarePoint(15), button);
-    QCOMPARE(appfixture::Game().board()[11], 0);
-    QCOMPARE(appfixture::Game().board()[15], 1);
-    QCOMPARE(appfixture::Game().sideToMove(), -1);
+    appfixture::pressAt(squarePoint(11), button);
+    QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), squareSet({14, 15}));
+    appfixture::releaseAt(squarePoint(15), button);
+    QCOMPARE(appfixture::gameController().board()[11], 0);
+    QCOMPARE(appfixture::gameController().board()[15], 1);
+    QCOMPARE(appfixture::gameController().sideToMove(), -1);
 }
 
 void TestMouse::pieceOfSideNotToMoveAfterReply() {
-    Play(10, 14);
-    const game::TBoard afterReply = appfixture::Game().board();
+    play(10, 14);
+    const game::TBoard afterReply = appfixture::gameController().board();
     for (int s = 21; s <= 32; ++s) {
-        if (appfixture::Game().board()[s] != -1) continue;
-        appfixture::Press(SquarePoint(s));
-        QCOMPARE(appfixture::Game().selection().FromSq, 100);
-        QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), std::uint64_t{0});
-        appfixture::Release(SquarePoint(s - 4));
-        QCOMPARE(appfixture::Game().board(), afterReply);
+        if (appfixture::gameController().board()[s] != -1) continue;
+        appfixture::pressAt(squarePoint(s));
+        QCOMPARE(appfixture::gameController().selection().FromSq, 100);
+        QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), std::uint64_t{0});
+        appfixture::releaseAt(squarePoint(s - 4));
+        QCOMPARE(appfixture::gameController().board(), afterReply);
     }
 }
 
 // White jumps 10x19 and can go on 19x26; 9x18 is a capture too. No computer move follows,
 // the hand shows over both capturing men, and the other man may make the next capture.
 void TestMouse::personsContinuedCapture() {
-    appfixture::SetPosition(".... .... ww.. bb.. .... .b.. .... ...b", 1);
-    Play(10, 19);
-    QCOMPARE(appfixture::Game().board()[14], 0);
-    QCOMPARE(appfixture::Game().board()[19], 1);
-    QCOMPARE(appfixture::Game().sideToMove(), 1);
-    QCOMPARE(CountPieces(appfixture::Game().board(), -1), 3);  // Black did not move
+    appfixture::setPosition(".... .... ww.. bb.. .... .b.. .... ...b", 1);
+    play(10, 19);
+    QCOMPARE(appfixture::gameController().board()[14], 0);
+    QCOMPARE(appfixture::gameController().board()[19], 1);
+    QCOMPARE(appfixture::gameController().sideToMove(), 1);
+    QCOMPARE(countPieces(appfixture::gameController().board(), -1), 3);  // Black did not move
     for (int s = 1; s <= 32; ++s) {
-        appfixture::Move(SquarePoint(s));
-        const bool hand = appfixture::Window().cursor().shape() == Qt::PointingHandCursor;
+        appfixture::moveTo(squarePoint(s));
+        const bool hand = appfixture::mainWindow().cursor().shape() == Qt::PointingHandCursor;
         QCOMPARE(hand, s == 9 || s == 19);
     }
-    Play(9, 18);
-    QCOMPARE(appfixture::Game().board()[13], 0);
-    QCOMPARE(appfixture::Game().board()[18], 1);
+    play(9, 18);
+    QCOMPARE(appfixture::gameController().board()[13], 0);
+    QCOMPARE(appfixture::gameController().board()[18], 1);
 }
 
 // Black jumps 23x14 and 14x5 in one turn.
 void TestMouse::computersContinuedCapture() {
-    appfixture::SetPosition("w... .... .w.. .... ..w. ..b. .... ...b", -1);
-    appfixture::Press(SquarePoint(16));
-    appfixture::Release(SquarePoint(16));
-    QCOMPARE(appfixture::Game().board()[23], 0);
-    QCOMPARE(appfixture::Game().board()[19], 0);
-    QCOMPARE(appfixture::Game().board()[14], 0);
-    QCOMPARE(appfixture::Game().board()[10], 0);
-    QCOMPARE(appfixture::Game().board()[5], -1);
-    QCOMPARE(appfixture::Game().sideToMove(), 1);
-    QVERIFY(appfixture::View().isEnabled());
-    appfixture::ComparePictureWithBoard();
+    appfixture::setPosition("w... .... .w.. .... ..w. ..b. .... ...b", -1);
+    appfixture::pressAt(squarePoint(16));
+    appfixture::releaseAt(squarePoint(16));
+    QCOMPARE(appfixture::gameController().board()[23], 0);
+    QCOMPARE(appfixture::gameController().board()[19], 0);
+    QCOMPARE(appfixture::gameController().board()[14], 0);
+    QCOMPARE(appfixture::gameController().board()[10], 0);
+    QCOMPARE(appfixture::gameController().board()[5], -1);
+    QCOMPARE(appfixture::gameController().sideToMove(), 1);
+    QVERIFY(appfixture::boardView().isEnabled());
+    appfixture::comparePictureWithBoard();
 }
 
 void TestMouse::bothHumanNeverComputer() {
     preferences::BlackPlayer = 0;
-    Play(10, 14);
-    QCOMPARE(appfixture::Game().sideToMove(), -1);
-    QCOMPARE(CountPieces(appfixture::Game().board(), -1), 12);
-    QCOMPARE(CountChanged(appfixture::Game().board(), oracle::StartBoard()), 2);
-    Play(22, 18);
-    QCOMPARE(appfixture::Game().board()[18], -1);
-    QCOMPARE(appfixture::Game().sideToMove(), 1);
-    appfixture::Press(SquarePoint(16));
-    appfixture::Release(SquarePoint(16));
-    QCOMPARE(appfixture::Game().sideToMove(), 1);
+    play(10, 14);
+    QCOMPARE(appfixture::gameController().sideToMove(), -1);
+    QCOMPARE(countPieces(appfixture::gameController().board(), -1), 12);
+    QCOMPARE(countChanged(appfixture::gameController().board(), oracle::StartBoard()), 2);
+    play(22, 18);
+    QCOMPARE(appfixture::gameController().board()[18], -1);
+    QCOMPARE(appfixture::gameController().sideToMove(), 1);
+    appfixture::pressAt(squarePoint(16));
+    appfixture::releaseAt(squarePoint(16));
+    QCOMPARE(appfixture::gameController().sideToMove(), 1);
 }
 
 void TestMouse::bothComputerOneTurnPerRelease() {
-    appfixture::StartGame(1, 1);
-    QCOMPARE(appfixture::Game().sideToMove(), -1);
-    QCOMPARE(CountChanged(appfixture::Game().board(), oracle::StartBoard()), 2);
-    appfixture::ComparePictureWithBoard();
+    appfixture::startGame(1, 1);
+    QCOMPARE(appfixture::gameController().sideToMove(), -1);
+    QCOMPARE(countChanged(appfixture::gameController().board(), oracle::StartBoard()), 2);
+    appfixture::comparePictureWithBoard();
     for (int turn = 0; turn < 4; ++turn) {
-        const game::TBoard before = appfixture::Game().board();
-        const std::int32_t side = appfixture::Game().sideToMove();
-        appfixture::Press(QPoint(20, 20));
-        appfixture::Release(QPoint(20, 20));
-        QCOMPARE(appfixture::Game().sideToMove(), -side);
-        QVERIFY(CountChanged(appfixture::Game().board(), before) > 0);
-        appfixture::ComparePictureWithBoard();
+        const game::TBoard before = appfixture::gameController().board();
+        const std::int32_t side = appfixture::gameController().sideToMove();
+        appfixture::pressAt(QPoint(20, 20));
+        appfixture::releaseAt(QPoint(20, 20));
+        QCOMPARE(appfixture::gameController().sideToMove(), -side);
+        QVERIFY(countChanged(appfixture::gameController().board(), before) > 0);
+        appfixture::comparePictureWithBoard();
     }
 }
 
@@ -327,28 +328,28 @@ void TestMouse::bothComputerOneTurnPerRelease() {
 // release that make no move themselves make the computer play Black's move.
 void TestMouse::levelRaisedWhileSideToMove() {
     preferences::BlackPlayer = 0;
-    Play(10, 14);
-    QCOMPARE(appfixture::Game().sideToMove(), -1);
+    play(10, 14);
+    QCOMPARE(appfixture::gameController().sideToMove(), -1);
     preferences::BlackPlayer = 1;
-    const game::TBoard before = appfixture::Game().board();
-    appfixture::Press(SquarePoint(17));
-    appfixture::Release(SquarePoint(17));
-    QCOMPARE(appfixture::Game().sideToMove(), 1);
-    QCOMPARE(CountChanged(appfixture::Game().board(), before), 2);
+    const game::TBoard before = appfixture::gameController().board();
+    appfixture::pressAt(squarePoint(17));
+    appfixture::releaseAt(squarePoint(17));
+    QCOMPARE(appfixture::gameController().sideToMove(), 1);
+    QCOMPARE(countChanged(appfixture::gameController().board(), before), 2);
 }
 
 // Both sides the computer, Black to move: a person's move for Black is accepted, and the
 // turn cycle then plays White's reply in the same release.
 void TestMouse::personMakesTheWaitingComputersMove() {
-    appfixture::StartGame(1, 1);
-    QCOMPARE(appfixture::Game().sideToMove(), -1);
-    const game::TBoard before = appfixture::Game().board();
-    Play(22, 18);
-    QVERIFY(appfixture::Game().board()[22] != -1);
-    QCOMPARE(appfixture::Game().sideToMove(), -1);
+    appfixture::startGame(1, 1);
+    QCOMPARE(appfixture::gameController().sideToMove(), -1);
+    const game::TBoard before = appfixture::gameController().board();
+    play(22, 18);
+    QVERIFY(appfixture::gameController().board()[22] != -1);
+    QCOMPARE(appfixture::gameController().sideToMove(), -1);
     bool whiteMoved = false;
     for (int s = 1; s <= 32; ++s)
-        whiteMoved |= (before[s] == 1) != (appfixture::Game().board()[s] == 1);
+        whiteMoved |= (before[s] == 1) != (appfixture::gameController().board()[s] == 1);
     QVERIFY(whiteMoved);
 }
 

@@ -15,10 +15,10 @@
 #include "preferences.h"
 #include "preferencesdialog.h"
 
-using appfixture::ActivateMain;
-using appfixture::ComparePictureWithBoard;
-using appfixture::CountChanged;
-using appfixture::SquarePoint;
+using appfixture::activateMain;
+using appfixture::comparePictureWithBoard;
+using appfixture::countChanged;
+using appfixture::squarePoint;
 
 namespace {
 
@@ -27,40 +27,40 @@ using preferences::kHard;
 enum class Moment { FirstProcessing, DuringSearch };
 enum class Input { Menu, Key, CloseBox };
 
-void At(Moment when, std::function<void()> action) {
+void runAt(Moment when, std::function<void()> action) {
     if (when == Moment::DuringSearch) {
-        appfixture::DuringSearch(std::move(action));
+        appfixture::duringSearch(std::move(action));
     } else {
-        appfixture::WhenThinking(std::move(action));
+        appfixture::whenThinking(std::move(action));
     }
 }
 
 // The release that hands the move to the computer: White steps 9-13.
-void HandOverToBlack() {
-    appfixture::Play(9, 13);
+void handOverToBlack() {
+    appfixture::play(9, 13);
 }
 
 // Game > New by the menu or by F2.
-void ChooseNew(Input input) {
+void chooseNew(Input input) {
     if (input == Input::Key) {
-        QTest::keyClick(&appfixture::Window(), Qt::Key_F2);
+        QTest::keyClick(&appfixture::mainWindow(), Qt::Key_F2);
     } else {
-        appfixture::Action("actionNew")->trigger();
+        appfixture::menuAction("actionNew")->trigger();
     }
 }
 
 // The board holds a new game: the start position with White to move or, with `opening`, the
 // start position after White's first move with Black to move.
-void CompareFreshGame(bool opening) {
+void compareFreshGame(bool opening) {
     if (!opening) {
-        QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
-        QCOMPARE(appfixture::Game().sideToMove(), 1);
+        QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
+        QCOMPARE(appfixture::gameController().sideToMove(), 1);
         return;
     }
-    QCOMPARE(CountChanged(appfixture::Game().board(), oracle::StartBoard()), 2);
-    QCOMPARE(appfixture::Game().sideToMove(), -1);
+    QCOMPARE(countChanged(appfixture::gameController().board(), oracle::StartBoard()), 2);
+    QCOMPARE(appfixture::gameController().sideToMove(), -1);
     for (int s = 21; s <= 32; ++s)
-        QCOMPARE(appfixture::Game().board()[s], -1);
+        QCOMPARE(appfixture::gameController().board()[s], -1);
 }
 
 // What the board showed between the press and the release of a move.
@@ -71,22 +71,22 @@ struct PressSeen {
 
 // The move entered by mouse events, or by calling the handlers themselves, as input queued
 // before the board is disabled reaches them.
-PressSeen EnterMove(bool direct, std::int32_t fromSquare, std::int32_t toSquare) {
-    const QPoint from = SquarePoint(fromSquare);
-    const QPoint to = SquarePoint(toSquare);
+PressSeen enterMove(bool direct, std::int32_t fromSquare, std::int32_t toSquare) {
+    const QPoint from = squarePoint(fromSquare);
+    const QPoint to = squarePoint(toSquare);
     if (direct) {
-        appfixture::Game().hover(fromSquare);
-        appfixture::Game().press(fromSquare);
+        appfixture::gameController().hover(fromSquare);
+        appfixture::gameController().press(fromSquare);
     } else {
-        appfixture::Move(from);
-        appfixture::Press(from);
+        appfixture::moveTo(from);
+        appfixture::pressAt(from);
     }
-    const PressSeen seen{appfixture::Game().isButtonDown(),
-                         boardimage::ReadHighlights(appfixture::Picture())};
+    const PressSeen seen{appfixture::gameController().isButtonDown(),
+                         boardimage::readHighlights(appfixture::boardPicture())};
     if (direct) {
-        appfixture::Game().release(toSquare);
+        appfixture::gameController().release(toSquare);
     } else {
-        appfixture::Release(to);
+        appfixture::releaseAt(to);
     }
     return seen;
 }
@@ -119,17 +119,17 @@ private slots:
 };
 
 void TestOpenPoints::initTestCase() {
-    appfixture::Window();
-    appfixture::SlowDownSearches();
+    appfixture::mainWindow();
+    appfixture::slowDownSearches();
 }
 
 void TestOpenPoints::init() {
-    appfixture::StartGame(0, kHard);
+    appfixture::startGame(0, kHard);
 }
 
 void TestOpenPoints::cleanup() {
-    appfixture::CancelPending();
-    appfixture::CancelQuit();
+    appfixture::cancelPending();
+    appfixture::cancelQuit();
 }
 
 void TestOpenPoints::newGameDuringComputersTurn_data() {
@@ -152,41 +152,42 @@ void TestOpenPoints::newGameDuringComputersTurn() {
     QFETCH(Input, input);
     QFETCH(int, white);
     QFETCH(int, times);
-    ActivateMain();
+    activateMain();
     bool acted = false;
-    At(when, [&] {
+    runAt(when, [&] {
         acted = true;
         preferences::WhitePlayer = white;
         for (int i = 0; i < times; ++i)
-            ChooseNew(input);
+            chooseNew(input);
         // Nothing is set up while the search unwinds.
-        QCOMPARE(appfixture::Game().board()[13], 1);
+        QCOMPARE(appfixture::gameController().board()[13], 1);
     });
-    HandOverToBlack();
+    handOverToBlack();
     QVERIFY(acted);
-    QVERIFY(!appfixture::Game().isThinking());
-    QVERIFY(appfixture::View().isEnabled());
-    CompareFreshGame(white != 0);
-    QCOMPARE(appfixture::Game().moveCount(),
-             appfixture::CountMoves(appfixture::Game().board(), appfixture::Game().sideToMove()));
-    QCOMPARE(appfixture::Game().result(), 0);
-    ComparePictureWithBoard();
+    QVERIFY(!appfixture::gameController().isThinking());
+    QVERIFY(appfixture::boardView().isEnabled());
+    compareFreshGame(white != 0);
+    QCOMPARE(appfixture::gameController().moveCount(),
+             appfixture::countMoves(appfixture::gameController().board(),
+                                    appfixture::gameController().sideToMove()));
+    QCOMPARE(appfixture::gameController().result(), 0);
+    comparePictureWithBoard();
 }
 
-// New during the opening-move search of a new game: that search stops and NewGame runs again.
+// New during the opening-move search of a new game: that search stops and newGame runs again.
 void TestOpenPoints::newGameDuringOpeningSearch() {
     preferences::WhitePlayer = kHard;
     int requests = 0;
-    appfixture::DuringSearch([&] {
+    appfixture::duringSearch([&] {
         ++requests;
-        appfixture::Action("actionNew")->trigger();
+        appfixture::menuAction("actionNew")->trigger();
     });
-    appfixture::Game().newGame();
+    appfixture::gameController().newGame();
     QCOMPARE(requests, 1);
-    QVERIFY(!appfixture::Game().isThinking());
-    QCOMPARE(appfixture::Game().sideToMove(), -1);
-    QCOMPARE(CountChanged(appfixture::Game().board(), oracle::StartBoard()), 2);
-    ComparePictureWithBoard();
+    QVERIFY(!appfixture::gameController().isThinking());
+    QCOMPARE(appfixture::gameController().sideToMove(), -1);
+    QCOMPARE(countChanged(appfixture::gameController().board(), oracle::StartBoard()), 2);
+    comparePictureWithBoard();
 }
 
 void TestOpenPoints::mouseDuringTurnIgnored_data() {
@@ -203,22 +204,22 @@ void TestOpenPoints::mouseDuringTurnIgnored() {
     QFETCH(bool, direct);
     bool acted = false;
     PressSeen during{true, 1};
-    At(when, [&] {
+    runAt(when, [&] {
         acted = true;
-        during = EnterMove(direct, 10, 14);
-        QCOMPARE(appfixture::Game().board()[10], 1);
+        during = enterMove(direct, 10, 14);
+        QCOMPARE(appfixture::gameController().board()[10], 1);
     });
-    HandOverToBlack();
+    handOverToBlack();
     QVERIFY(acted);
     QVERIFY(!during.down);
     QCOMPARE(during.highlights, std::uint64_t{0});
-    QCOMPARE(appfixture::Game().board()[10], 1);
-    QCOMPARE(appfixture::Game().board()[14], 0);
-    QCOMPARE(appfixture::Game().sideToMove(), 1);
-    QCOMPARE(CountChanged(appfixture::Game().board(), oracle::StartBoard()),
+    QCOMPARE(appfixture::gameController().board()[10], 1);
+    QCOMPARE(appfixture::gameController().board()[14], 0);
+    QCOMPARE(appfixture::gameController().sideToMove(), 1);
+    QCOMPARE(countChanged(appfixture::gameController().board(), oracle::StartBoard()),
              4);  // 9-13 and Black's reply
-    QVERIFY(!appfixture::Game().isButtonDown());
-    ComparePictureWithBoard();
+    QVERIFY(!appfixture::gameController().isButtonDown());
+    comparePictureWithBoard();
 }
 
 // The board stays enabled while a new game's opening move is searched; presses are ignored.
@@ -226,18 +227,18 @@ void TestOpenPoints::mouseDuringOpeningSearchIgnored() {
     preferences::WhitePlayer = kHard;
     bool enabled = false;
     bool down = true;
-    appfixture::DuringSearch([&] {
-        enabled = appfixture::View().isEnabled();
-        appfixture::Move(SquarePoint(10));
-        appfixture::Press(SquarePoint(10));
-        down = appfixture::Game().isButtonDown();
-        appfixture::Release(SquarePoint(14));
+    appfixture::duringSearch([&] {
+        enabled = appfixture::boardView().isEnabled();
+        appfixture::moveTo(squarePoint(10));
+        appfixture::pressAt(squarePoint(10));
+        down = appfixture::gameController().isButtonDown();
+        appfixture::releaseAt(squarePoint(14));
     });
-    appfixture::Game().newGame();
+    appfixture::gameController().newGame();
     QVERIFY(enabled);
     QVERIFY(!down);
-    QCOMPARE(appfixture::Game().sideToMove(), -1);
-    QCOMPARE(CountChanged(appfixture::Game().board(), oracle::StartBoard()), 2);
+    QCOMPARE(appfixture::gameController().sideToMove(), -1);
+    QCOMPARE(countChanged(appfixture::gameController().board(), oracle::StartBoard()), 2);
 }
 
 void TestOpenPoints::movesListedAtNewGame_data() {
@@ -250,20 +251,21 @@ void TestOpenPoints::movesListedAtNewGame_data() {
 void TestOpenPoints::movesListedAtNewGame() {
     QFETCH(bool, byMenu);
     preferences::BlackPlayer = 0;
-    appfixture::Play(10, 14);
-    appfixture::Play(22, 18);
-    QCOMPARE(appfixture::Game().board()[10], 0);
+    appfixture::play(10, 14);
+    appfixture::play(22, 18);
+    QCOMPARE(appfixture::gameController().board()[10], 0);
     if (byMenu) {
-        appfixture::Game().newGame();
+        appfixture::gameController().newGame();
     } else {
-        appfixture::Game().startGame();
+        appfixture::gameController().startGame();
     }
-    QCOMPARE(appfixture::Game().moveCount(), 7);
-    appfixture::Press(SquarePoint(10));
-    QCOMPARE(appfixture::Game().selection().FromSq, 10);
-    QCOMPARE(boardimage::ReadHighlights(appfixture::Picture()), appfixture::SquareSet({13, 14}));
-    appfixture::Release(SquarePoint(14));
-    QCOMPARE(appfixture::Game().board()[14], 1);
+    QCOMPARE(appfixture::gameController().moveCount(), 7);
+    appfixture::pressAt(squarePoint(10));
+    QCOMPARE(appfixture::gameController().selection().FromSq, 10);
+    QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()),
+             appfixture::squareSet({13, 14}));
+    appfixture::releaseAt(squarePoint(14));
+    QCOMPARE(appfixture::gameController().board()[14], 1);
 }
 
 void TestOpenPoints::exitDuringTurn_data() {
@@ -276,40 +278,40 @@ void TestOpenPoints::exitDuringTurn_data() {
 // The search stops, the turn applies nothing, no question is asked and the handler returns.
 void TestOpenPoints::exitDuringTurn() {
     QFETCH(Input, input);
-    ActivateMain();
+    activateMain();
     bool acted = false;
-    appfixture::DuringSearch([&] {
+    appfixture::duringSearch([&] {
         acted = true;
-        if (input == Input::Menu) appfixture::Action("actionExit")->trigger();
-        if (input == Input::Key) QTest::keyClick(&appfixture::Window(), Qt::Key_F10);
-        if (input == Input::CloseBox) appfixture::Window().close();
+        if (input == Input::Menu) appfixture::menuAction("actionExit")->trigger();
+        if (input == Input::Key) QTest::keyClick(&appfixture::mainWindow(), Qt::Key_F10);
+        if (input == Input::CloseBox) appfixture::mainWindow().close();
     });
     bool asked = false;
-    appfixture::CloseMessageBox(&asked);
-    HandOverToBlack();
+    appfixture::closeMessageBox(&asked);
+    handOverToBlack();
     QVERIFY(acted);
-    QVERIFY(appfixture::Game().isQuitting());
-    QVERIFY(!appfixture::Game().isThinking());
+    QVERIFY(appfixture::gameController().isQuitting());
+    QVERIFY(!appfixture::gameController().isThinking());
     game::TBoard expected = oracle::StartBoard();
     expected[9] = 0;
     expected[13] = 1;
-    QCOMPARE(appfixture::Game().board(), expected);
+    QCOMPARE(appfixture::gameController().board(), expected);
     QTest::qWait(10);
     QVERIFY(!asked);
 }
 
 // Exit at the start of a turn whose move would end the game: no move, no question.
 void TestOpenPoints::exitBeforeWinningReply() {
-    appfixture::SetPosition(".... .... .... .w.. .b.. .... .... ....", -1);
-    appfixture::WhenThinking([] { appfixture::Action("actionExit")->trigger(); });
+    appfixture::setPosition(".... .... .... .w.. .b.. .... .... ....", -1);
+    appfixture::whenThinking([] { appfixture::menuAction("actionExit")->trigger(); });
     bool asked = false;
-    appfixture::CloseMessageBox(&asked);
-    appfixture::Press(SquarePoint(16));
-    appfixture::Release(SquarePoint(16));
-    QVERIFY(appfixture::Game().isQuitting());
-    QCOMPARE(appfixture::Game().board()[14], 1);
-    QCOMPARE(appfixture::Game().board()[18], -1);
-    QCOMPARE(appfixture::Game().result(), 0);
+    appfixture::closeMessageBox(&asked);
+    appfixture::pressAt(squarePoint(16));
+    appfixture::releaseAt(squarePoint(16));
+    QVERIFY(appfixture::gameController().isQuitting());
+    QCOMPARE(appfixture::gameController().board()[14], 1);
+    QCOMPARE(appfixture::gameController().board()[18], -1);
+    QCOMPARE(appfixture::gameController().result(), 0);
     QTest::qWait(10);
     QVERIFY(!asked);
 }
@@ -323,48 +325,50 @@ void TestOpenPoints::dialogPausesSearch_data() {
 // The dialog runs inside the hook: no pump while it is open, and the turn plays on after it.
 void TestOpenPoints::dialogPausesSearch() {
     QFETCH(bool, preferences);
-    QDialog* dialog = preferences ? static_cast<QDialog*>(&appfixture::Preferences())
-                                  : static_cast<QDialog*>(&appfixture::About());
+    QDialog* dialog = preferences ? static_cast<QDialog*>(&appfixture::preferencesDialog())
+                                  : static_cast<QDialog*>(&appfixture::aboutDialog());
     bool runningInside = false;
     std::int64_t pumpsOpened = 0;
     std::int64_t pumpsBeforeClose = -1;
-    appfixture::DuringSearch([&] {
-        appfixture::WhenReady(
+    appfixture::duringSearch([&] {
+        appfixture::whenReady(
             [dialog] { return dialog->isVisible(); },
             [&] {
-                runningInside = appfixture::Game().isThinking();
-                pumpsOpened = appfixture::PumpCount();
+                runningInside = appfixture::gameController().isThinking();
+                pumpsOpened = appfixture::pumpCount();
                 QTest::qWait(30);
-                pumpsBeforeClose = appfixture::PumpCount();
+                pumpsBeforeClose = appfixture::pumpCount();
                 if (preferences) {
-                    appfixture::Child<QPushButton>(appfixture::Preferences(), "okButton")->click();
+                    appfixture::child<QPushButton>(appfixture::preferencesDialog(), "okButton")
+                        ->click();
                 } else {
-                    appfixture::Child<QPushButton>(appfixture::About(), "okButton")->click();
+                    appfixture::child<QPushButton>(appfixture::aboutDialog(), "okButton")->click();
                 }
             });
-        (preferences ? appfixture::Action("actionPreferences") : appfixture::Action("actionAbout"))
+        (preferences ? appfixture::menuAction("actionPreferences")
+                     : appfixture::menuAction("actionAbout"))
             ->trigger();
     });
-    HandOverToBlack();
+    handOverToBlack();
     QVERIFY(runningInside);
     QCOMPARE(pumpsBeforeClose, pumpsOpened);
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(appfixture::Game().sideToMove(), 1);
-    QCOMPARE(CountChanged(appfixture::Game().board(), oracle::StartBoard()), 4);
+    QCOMPARE(appfixture::gameController().sideToMove(), 1);
+    QCOMPARE(countChanged(appfixture::gameController().board(), oracle::StartBoard()), 4);
     QCOMPARE(preferences::BlackPlayer, kHard);
-    ComparePictureWithBoard();
+    comparePictureWithBoard();
 }
 
 // A depth-6 choice, slowed down to last a while, pumps the event loop regularly: at least
 // once in every 100 ms on average (the hook aims at one pump per 10 ms; the bound leaves
 // room for a loaded machine).
 void TestOpenPoints::hookPumpsDuringLongSearch() {
-    const std::int64_t before = appfixture::PumpCount();
+    const std::int64_t before = appfixture::pumpCount();
     QElapsedTimer clock;
     clock.start();
     const game::TMove move = game::ChooseMove(oracle::StartBoard(), 1, preferences::DepthOf(kHard));
     const qint64 elapsed = clock.elapsed();
-    const std::int64_t pumps = appfixture::PumpCount() - before;
+    const std::int64_t pumps = appfixture::pumpCount() - before;
     QVERIFY(move.FromSq >= 9 && move.FromSq <= 12);
     QVERIFY2(pumps >= 1 && pumps >= elapsed / 100 - 1,
              qPrintable(QString("%1 pumps in %2 ms").arg(pumps).arg(elapsed)));

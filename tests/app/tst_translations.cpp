@@ -43,7 +43,7 @@ const char* const kGameOverContext = "GameOverBox";
 const char* const kGameOverTitle = "Game over";
 
 // The languages built into the program, from its translations' resource names.
-QStringList BuiltLanguages() {
+QStringList builtLanguages() {
     QStringList languages;
     for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({"quindle_*.qm"})) {
         languages << QFileInfo(file).completeBaseName().section(QLatin1Char('_'), 1);
@@ -81,10 +81,10 @@ struct Windows {
 
 // Runs `look` on the game-over question as the game asks it after each result, shown, then
 // answers No.
-void ForEachQuestion(const std::function<void(QMessageBox*)>& look) {
+void forEachQuestion(const std::function<void(QMessageBox*)>& look) {
     for (const std::int32_t result : {game::kWhiteWins, game::kBlackWins, game::kDraw}) {
         bool asked = false;
-        appfixture::WhenMessageBoxShows([&](QMessageBox* box) {
+        appfixture::whenMessageBoxShows([&](QMessageBox* box) {
             asked = true;
             if (QTest::qWaitForWindowExposed(box)) look(box);
             box->button(QMessageBox::No)->click();
@@ -96,13 +96,13 @@ void ForEachQuestion(const std::function<void(QMessageBox*)>& look) {
 }
 
 // Whether `widget` is the program's own (not a part of a Qt control) and on show.
-bool Shown(const QWidget* widget) {
+bool shown(const QWidget* widget) {
     return widget->isVisibleTo(widget->window()) &&
            !widget->objectName().startsWith(QLatin1String("qt_menubar_ext"));
 }
 
 // A control's name for messages: its object name, or its parent's for an unnamed item.
-QString NameOf(const QWidget* widget) {
+QString nameOf(const QWidget* widget) {
     if (!widget->objectName().isEmpty()) return widget->objectName();
     return widget->parentWidget()->objectName() + QStringLiteral(" item");
 }
@@ -110,7 +110,7 @@ QString NameOf(const QWidget* widget) {
 // Every text of `window` that a person reads, in the order the controls were made; the
 // window's title first. The title of the main window and the About dialog's title label carry
 // the program's name and version, which stay untranslated.
-QList<ShownText> TextsOf(QWidget* window) {
+QList<ShownText> textsOf(QWidget* window) {
     const auto* box = qobject_cast<QMessageBox*>(window);
     const bool isBox = box != nullptr;
     const QString context = isBox ? QString::fromLatin1(kGameOverContext)
@@ -121,8 +121,8 @@ QList<ShownText> TextsOf(QWidget* window) {
     // The window by its texts: each question is a box of its own.
     const QString windowKeys = context + window->windowTitle() + (isBox ? box->text() : QString());
     for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (!Shown(child) || child->window() != window) continue;
-        const QString where = NameOf(child);
+        if (!shown(child) || child->window() != window) continue;
+        const QString where = nameOf(child);
         if (auto* bar = qobject_cast<QMenuBar*>(child)) {
             for (QAction* menu : bar->actions()) {
                 texts.append({menu->text(), context, where, windowKeys + where});
@@ -145,16 +145,16 @@ QList<ShownText> TextsOf(QWidget* window) {
 }
 
 // The texts of the windows and of the game-over questions.
-QList<ShownText> AllTexts(const Windows& windows) {
+QList<ShownText> allTexts(const Windows& windows) {
     QList<ShownText> texts;
     for (QWidget* window : windows.topLevels())
-        texts << TextsOf(window);
-    ForEachQuestion([&](QMessageBox* box) { texts << TextsOf(box); });
+        texts << textsOf(window);
+    forEachQuestion([&](QMessageBox* box) { texts << textsOf(box); });
     return texts;
 }
 
 // The access key of a text ('&' before a letter; "&&" is a plain '&'), or a null QChar.
-QChar AccessKey(const QString& text) {
+QChar accessKey(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != QLatin1Char('&')) continue;
         if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toLower();
@@ -178,11 +178,11 @@ struct Fit {
 // titles in one row of the window's width, buttons' texts in their frames, radio buttons' texts
 // beside their indicators and inside their group, group titles in their frames and labels in their
 // windows, each across (the one list) and down (`heights`).
-void FitsOf(QWidget* window, QList<Fit>& widths, QList<Fit>& heights) {
+void fitsOf(QWidget* window, QList<Fit>& widths, QList<Fit>& heights) {
     for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (!Shown(child) || child->window() != window) continue;
+        if (!shown(child) || child->window() != window) continue;
         const QFontMetrics metrics = child->fontMetrics();
-        const QString where = NameOf(child);
+        const QString where = nameOf(child);
         QStyle* style = child->style();
         if (auto* bar = qobject_cast<QMenuBar*>(child)) {
             const QList<QAction*> menus = bar->actions();
@@ -257,7 +257,7 @@ struct FitReport {
     QStringList failures;
 };
 
-FitReport Check(const QList<Fit>& fits, const char* direction) {
+FitReport check(const QList<Fit>& fits, const char* direction) {
     FitReport report;
     for (const Fit& fit : fits) {
         if (fit.reported && (!report.tightest || fit.room() < report.tightest->room()))
@@ -293,11 +293,11 @@ private:
 };
 
 void TestTranslations::initTestCase() {
-    const QStringList built = BuiltLanguages();
+    const QStringList built = builtLanguages();
     for (const QString& language : kRequiredLanguages)
         QVERIFY2(built.contains(language), qPrintable(language + " is not built in"));
     Windows windows;
-    english_ = AllTexts(windows);
+    english_ = allTexts(windows);
     QVERIFY(!english_.isEmpty());
 }
 
@@ -409,7 +409,7 @@ void TestTranslations::qtOwnTexts() {
 
 void TestTranslations::everyTextTranslated_data() {
     QTest::addColumn<QString>("language");
-    for (const QString& language : BuiltLanguages())
+    for (const QString& language : builtLanguages())
         QTest::newRow(qPrintable(language)) << language;
 }
 
@@ -430,13 +430,13 @@ void TestTranslations::everyTextTranslated() {
     const Translations translations({language});
     QCOMPARE(translations.language(), language);
     Windows windows;
-    const QList<ShownText> texts = AllTexts(windows);
+    const QList<ShownText> texts = allTexts(windows);
     QCOMPARE(texts.size(), english_.size());
     QHash<QString, QHash<QChar, QString>> keys;
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const ShownText& shown = texts[i];
-        const QChar key = AccessKey(shown.text);
-        QVERIFY2(key.isNull() == AccessKey(english_[i].text).isNull(),
+        const QChar key = accessKey(shown.text);
+        QVERIFY2(key.isNull() == accessKey(english_[i].text).isNull(),
                  qPrintable(QStringLiteral("\"%1\" and \"%2\": an access key in one only")
                                 .arg(shown.text, english_[i].text)));
         if (key.isNull() || shown.keyGroup.isEmpty()) continue;
@@ -451,7 +451,7 @@ void TestTranslations::everyTextTranslated() {
 void TestTranslations::everyTextFits_data() {
     QTest::addColumn<QString>("language");
     QTest::newRow("en") << QString();
-    for (const QString& language : BuiltLanguages())
+    for (const QString& language : builtLanguages())
         QTest::newRow(qPrintable(language)) << language;
 }
 
@@ -464,11 +464,11 @@ void TestTranslations::everyTextFits() {
     QList<Fit> widths;
     QList<Fit> heights;
     for (QWidget* window : windows.topLevels())
-        FitsOf(window, widths, heights);
-    ForEachQuestion([&](QMessageBox* box) { FitsOf(box, widths, heights); });
+        fitsOf(window, widths, heights);
+    forEachQuestion([&](QMessageBox* box) { fitsOf(box, widths, heights); });
     QVERIFY(!widths.isEmpty());
-    const FitReport across = Check(widths, "across");
-    const FitReport down = Check(heights, "down");
+    const FitReport across = check(widths, "across");
+    const FitReport down = check(heights, "down");
     const Fit& tightest = *across.tightest;
     qInfo("%s at scale %s: tightest fit %s \"%s\", %d px to spare (needs %d of %d); down %d px",
           language.isEmpty() ? "en" : qPrintable(language),

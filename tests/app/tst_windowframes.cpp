@@ -81,11 +81,11 @@ void TestWindowFrames::centredOnScreen() {
 void TestWindowFrames::maximisedComesBack_data() {
     QTest::addColumn<std::function<QWidget*()>>("window");
     QTest::newRow("main window") << std::function<QWidget*()>(
-        [] { return static_cast<QWidget*>(&appfixture::Window()); });
+        [] { return static_cast<QWidget*>(&appfixture::mainWindow()); });
     QTest::newRow("Preferences") << std::function<QWidget*()>(
-        [] { return static_cast<QWidget*>(&appfixture::Preferences()); });
+        [] { return static_cast<QWidget*>(&appfixture::preferencesDialog()); });
     QTest::newRow("About") << std::function<QWidget*()>(
-        [] { return static_cast<QWidget*>(&appfixture::About()); });
+        [] { return static_cast<QWidget*>(&appfixture::aboutDialog()); });
     QTest::newRow("question") << std::function<QWidget*()>([this] {
         if (!question_)
             question_ = std::make_unique<YesNoBox>(QStringLiteral("Game over"),
@@ -98,7 +98,7 @@ void TestWindowFrames::maximisedComesBack_data() {
 // platform then gives the window its screen's available area, as a compositor would.
 void TestWindowFrames::maximisedComesBack() {
     QFETCH(std::function<QWidget*()>, window);
-    appfixture::StartGame(0, 0);
+    appfixture::startGame(0, 0);
     QWidget* shown = window();
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
@@ -110,11 +110,12 @@ void TestWindowFrames::maximisedComesBack() {
                 shown->maximumSize() == normal.size());
     QVERIFY2(watch.largest().width() > normal.width(), "the maximised size was not taken");
     QCOMPARE(shown->minimumSize(), normal.size());
-    QCOMPARE(appfixture::Game().board(), oracle::StartBoard());
-    if (shown != &appfixture::Window()) shown->hide();
-    appfixture::Play(10, 14);
-    QCOMPARE(appfixture::CountChanged(appfixture::Game().board(), oracle::StartBoard()), 2);
-    appfixture::ComparePictureWithBoard();
+    QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
+    if (shown != &appfixture::mainWindow()) shown->hide();
+    appfixture::play(10, 14);
+    QCOMPARE(appfixture::countChanged(appfixture::gameController().board(), oracle::StartBoard()),
+             2);
+    appfixture::comparePictureWithBoard();
 }
 
 QTEST_MAIN(TestWindowFrames)

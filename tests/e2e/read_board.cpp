@@ -38,18 +38,18 @@ enum ExitCode { kRead = 0, kUsage = 1, kNoBoard = 2, kUnknownSquare = 3 };
 
 // A square's letter in the board notation, or '*' for a highlight and '?' for a look that
 // is none of the drawings.
-char Letter(boardimage::SquareLook look) {
+char letter(boardimage::SquareLook look) {
     switch (look) {
         case boardimage::SquareLook::Highlight:
             return '*';
         case boardimage::SquareLook::Unknown:
             return '?';
         default:
-            return oracle::Letter(boardimage::CodeOf(look));
+            return oracle::Letter(boardimage::codeOf(look));
     }
 }
 
-std::int32_t CountMoves(const game::TBoard& board, std::int32_t side) {
+std::int32_t countMoves(const game::TBoard& board, std::int32_t side) {
     game::TMoveList moves{};
     std::int32_t count = 0;
     game::FindMoves(side, board, moves, count);
@@ -57,7 +57,7 @@ std::int32_t CountMoves(const game::TBoard& board, std::int32_t side) {
 }
 
 // The first legal move of `side`, the side to move after it and the position after it.
-void PrintPlay(game::TBoard board, std::int32_t side) {
+void printPlay(game::TBoard board, std::int32_t side) {
     game::TMoveList moves{};
     std::int32_t count = 0;
     game::FindMoves(side, board, moves, count);
@@ -73,7 +73,7 @@ void PrintPlay(game::TBoard board, std::int32_t side) {
     std::printf("play %d %d %c %s\n", move.FromSq, move.ToSq, side == 1 ? 'w' : 'b', after.c_str());
 }
 
-int CountMixedBlocks(const QImage& picture, int ratio) {
+int countMixedBlocks(const QImage& picture, int ratio) {
     int mixed = 0;
     for (int y = 0; y + ratio <= picture.height(); y += ratio) {
         for (int x = 0; x + ratio <= picture.width(); x += ratio) {
@@ -91,7 +91,7 @@ int CountMixedBlocks(const QImage& picture, int ratio) {
 
 // The board picture's top-left corner: a white frame around a gray margin, whose squares all
 // read as pieces, empty squares or highlights.
-std::optional<QPoint> FindBoard(const QImage& shot, int size, double ratio) {
+std::optional<QPoint> findBoard(const QImage& shot, int size, double ratio) {
     constexpr QRgb kWhite = 0xFFFFFFFF;
     constexpr QRgb kGray = 0xFF808080;
     const auto at = [&shot](int x, int y) { return shot.pixel(x, y) | 0xFF000000U; };
@@ -101,8 +101,8 @@ std::optional<QPoint> FindBoard(const QImage& shot, int size, double ratio) {
                 at(x + size / 20, y + size / 20) != kGray || at(x + size - 1, y) != kWhite ||
                 at(x, y + size - 1) != kWhite)
                 continue;
-            const QImage board = boardimage::SampleLogical(shot.copy(x, y, size, size), ratio);
-            if (boardimage::ReadBoard(board)) return QPoint(x, y);
+            const QImage board = boardimage::sampleLogical(shot.copy(x, y, size, size), ratio);
+            if (boardimage::readBoard(board)) return QPoint(x, y);
         }
     }
     return std::nullopt;
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
     const int size = static_cast<int>(std::floor(kBoardSize * ratio + 0.5));
     QPoint corner;
     if (find) {
-        const std::optional<QPoint> found = FindBoard(shot, size, ratio);
+        const std::optional<QPoint> found = findBoard(shot, size, ratio);
         if (!found) {
             std::fputs("no board picture in the screenshot\n", stderr);
             return kNoBoard;
@@ -161,11 +161,11 @@ int main(int argc, char** argv) {
         std::fputs("the board's place lies outside the screenshot\n", stderr);
         return kNoBoard;
     }
-    const QImage board = boardimage::SampleLogical(shot.copy(area), ratio);
+    const QImage board = boardimage::sampleLogical(shot.copy(area), ratio);
     std::string cells;
     for (int s = 1; s <= kSquares; ++s)
-        cells += Letter(boardimage::ReadSquare(board, s));
-    const std::optional<game::TBoard> position = boardimage::ReadBoard(board);
+        cells += letter(boardimage::readSquare(board, s));
+    const std::optional<game::TBoard> position = boardimage::readBoard(board);
     if (!position && cells.find('?') == std::string::npos) {
         std::fputs("no board picture at that place\n", stderr);
         return kNoBoard;
@@ -173,12 +173,12 @@ int main(int argc, char** argv) {
     std::printf("%s\n", cells.c_str());
     if (!position) return kUnknownSquare;
     if (wantMoves) {
-        std::printf("moves %d %d\n", CountMoves(*position, 1), CountMoves(*position, -1));
+        std::printf("moves %d %d\n", countMoves(*position, 1), countMoves(*position, -1));
     }
-    if (!playSide.isEmpty()) PrintPlay(*position, playSide == "w" ? 1 : -1);
+    if (!playSide.isEmpty()) printPlay(*position, playSide == "w" ? 1 : -1);
     if (wantBlocks) {
         std::printf("blocks %d\n",
-                    CountMixedBlocks(shot.copy(area), std::max(1, static_cast<int>(ratio))));
+                    countMixedBlocks(shot.copy(area), std::max(1, static_cast<int>(ratio))));
     }
     return kRead;
 }

@@ -32,14 +32,14 @@ QtMessageHandler previousHandler = nullptr;
 
 // Warnings that the offscreen platform and QTest print in normal operation: the board
 // refusing input while disabled, and fixed-size windows.
-bool Expected(const QString& message) {
+bool expected(const QString& message) {
     return message.contains(QLatin1String("propagateSizeHints")) ||
            message.contains(QLatin1String("not accepted by receiving widget"));
 }
 
-void WatchMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (running != nullptr && type != QtInfoMsg && type != QtDebugMsg && !Expected(message))
-        running->Warned(message);
+void watchMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (running != nullptr && type != QtInfoMsg && type != QtDebugMsg && !expected(message))
+        running->warned(message);
     if (previousHandler != nullptr) previousHandler(type, context, message);
 }
 
@@ -49,11 +49,11 @@ constexpr int kPicture = 400;
 constexpr int kOutside = 80;
 constexpr int kLevelWeights[4] = {35, 45, 18, 2};
 
-QString PointText(QPoint p) {
+QString pointText(QPoint p) {
     return QString("(%1,%2)").arg(p.x()).arg(p.y());
 }
 
-QString ButtonText(Qt::MouseButton b) {
+QString buttonText(Qt::MouseButton b) {
     switch (b) {
         case Qt::LeftButton:
             return QStringLiteral("left");
@@ -69,12 +69,12 @@ QString ButtonText(Qt::MouseButton b) {
 }
 
 // QTest takes the null point for the widget's centre: nudge the corner off it.
-QPoint Deliverable(QPoint p) {
+QPoint deliverable(QPoint p) {
     return p.isNull() ? QPoint(1, 0) : p;
 }
 
-BoardView* Board() {
-    return &appfixture::View();
+BoardView* boardWidget() {
+    return &appfixture::boardView();
 }
 
 }  // namespace
@@ -82,43 +82,43 @@ BoardView* Board() {
 Monkey::Monkey(std::uint32_t seed, MonkeyMode mode, std::int64_t events)
     : rng_(seed), seed_(seed), mode_(mode), budget_(events) {
     running = this;
-    game::SetMessageHook(&Monkey::Hook);
-    previousHandler = qInstallMessageHandler(&WatchMessages);
+    game::SetMessageHook(&Monkey::hook);
+    previousHandler = qInstallMessageHandler(&watchMessages);
 }
 
-void Monkey::Warned(const QString& message) {
-    Fail("Qt warns: " + message);
+void Monkey::warned(const QString& message) {
+    fail("Qt warns: " + message);
 }
 
 Monkey::~Monkey() {
     qInstallMessageHandler(previousHandler);
     running = nullptr;
-    appfixture::Pump().install();
+    appfixture::eventPump().install();
 }
 
-bool Monkey::Hook() {
+bool Monkey::hook() {
     if (running != nullptr && running->active_ && running->rng_() % kHookOdds == 0)
-        running->Tick(Origin::Hook);
-    return appfixture::Pump().pumpIfDue();
+        running->tick(Origin::Hook);
+    return appfixture::eventPump().pumpIfDue();
 }
 
-QString Monkey::Run() {
+QString Monkey::run() {
     while (sent_ < budget_ && failure_.isEmpty())
-        RunSession();
+        runSession();
     return failure_;
 }
 
-void Monkey::RunSession() {
+void Monkey::runSession() {
     ++sessions_;
     sessionLog_.clear();
     observer_ = Observer{};
-    Log(QString("session %1: White level %2, Black level %3")
-            .arg(sessions_)
-            .arg(mode_.white)
-            .arg(mode_.black));
-    appfixture::StartGame(mode_.white, mode_.black);
-    appfixture::Window().activateWindow();
-    CheckNow();
+    logEvent(QString("session %1: White level %2, Black level %3")
+                 .arg(sessions_)
+                 .arg(mode_.white)
+                 .arg(mode_.black));
+    appfixture::startGame(mode_.white, mode_.black);
+    appfixture::mainWindow().activateWindow();
+    checkNow();
     // Qt does not fire a timer again while its handler runs, so every level of nesting
     // has a timer of its own, running while the level below it acts.
     std::vector<std::unique_ptr<QTimer>> timers;
@@ -126,44 +126,44 @@ void Monkey::RunSession() {
         timers.push_back(std::make_unique<QTimer>());
         timers.back()->setInterval(0);
         QObject::connect(timers.back().get(), &QTimer::timeout, &queue_,
-                         [this] { Tick(Origin::Timer); });
+                         [this] { tick(Origin::Timer); });
     }
     timers_ = &timers;
-    QObject::connect(appfixture::Action("actionNew"), &QAction::triggered, &queue_,
+    QObject::connect(appfixture::menuAction("actionNew"), &QAction::triggered, &queue_,
                      [this] { ++newTriggers_; });
     active_ = true;
     timers.front()->start();
     if (failure_.isEmpty()) QApplication::exec();
     active_ = false;
     timers_ = nullptr;
-    QObject::disconnect(appfixture::Action("actionNew"), nullptr, &queue_, nullptr);
+    QObject::disconnect(appfixture::menuAction("actionNew"), nullptr, &queue_, nullptr);
     questions_ +=
-        observer_.QuestionsAsked(1) + observer_.QuestionsAsked(2) + observer_.QuestionsAsked(3);
+        observer_.questionsAsked(1) + observer_.questionsAsked(2) + observer_.questionsAsked(3);
     if (!failure_.isEmpty()) return;
-    if (appfixture::VisibleMessageBox() != nullptr) Fail("a question outlives the application");
-    if (appfixture::Preferences().isVisible() || appfixture::About().isVisible())
-        Fail("a dialog outlives the application");
-    if (appfixture::Game().isThinking()) Fail("a search outlives the application");
+    if (appfixture::visibleMessageBox() != nullptr) fail("a question outlives the application");
+    if (appfixture::preferencesDialog().isVisible() || appfixture::aboutDialog().isVisible())
+        fail("a dialog outlives the application");
+    if (appfixture::gameController().isThinking()) fail("a search outlives the application");
 }
 
-void Monkey::Tick(Origin origin) {
-    if (!active_ || !failure_.isEmpty() || appfixture::Game().isQuitting()) return;
+void Monkey::tick(Origin origin) {
+    if (!active_ || !failure_.isEmpty() || appfixture::gameController().isQuitting()) return;
     // The timer acts in a loop that has opened since the monkey's last event (a dialog, the
     // question), not where a handler merely pumps events: inside a search, events come from
     // the hook, at moments the generator picks.
     const int loopLevel = QThread::currentThread()->loopLevel();
     if (origin == Origin::Timer && depth_ > 0 && loopLevel <= loopLevels_[depth_]) return;
-    if (depth_ >= kMaxNesting) return CloseWithoutNesting();
+    if (depth_ >= kMaxNesting) return closeWithoutNesting();
     // A dialog closed but not yet returned from its loop: no person is that quick.
-    if (dialogsRunning_ > 0 && !DialogOpen()) return;
+    if (dialogsRunning_ > 0 && !dialogOpen()) return;
     // A look before acting: what opened since the last event (the question) is seen first.
-    Nested([this, origin] {
-        CheckNow();
-        if (failure_.isEmpty()) Act(origin);
+    nested([this, origin] {
+        checkNow();
+        if (failure_.isEmpty()) act(origin);
     });
 }
 
-void Monkey::Nested(const std::function<void()>& action) {
+void Monkey::nested(const std::function<void()>& action) {
     ++depth_;
     loopLevels_[depth_] = QThread::currentThread()->loopLevel();
     QTimer& inner = *(*timers_)[depth_];
@@ -174,324 +174,328 @@ void Monkey::Nested(const std::function<void()>& action) {
     --depth_;
 }
 
-void Monkey::Act(Origin origin) {
+void Monkey::act(Origin origin) {
     if (sent_ >= budget_) {
-        EndSession();
-    } else if (DialogOpen()) {
-        DialogEvent();
-    } else if (appfixture::VisibleMessageBox() != nullptr && Percent() < 40) {
-        QuestionEvent();
+        endSession();
+    } else if (dialogOpen()) {
+        dialogEvent();
+    } else if (appfixture::visibleMessageBox() != nullptr && percent() < 40) {
+        questionEvent();
     } else {
-        MainWindowEvent(origin);
+        mainWindowEvent(origin);
     }
 }
 
-void Monkey::MainWindowEvent(Origin origin) {
-    const int r = Percent();
+void Monkey::mainWindowEvent(Origin origin) {
+    const int r = percent();
     if (origin == Origin::Hook) {
-        if (r < 10) return Press(RandomPoint(), RandomButton());
-        if (r < 20) return Release(RandomPoint(), RandomButton());
-        if (r < 25) return MoveTo(RandomPoint());
-        if (r < 40) return QueueClick(RandomPoint(), RandomButton());
-        if (r < 60) return NewGame();
-        if (r < 72) return OpenDialog(appfixture::Action("actionPreferences"));
-        if (r < 84) return OpenDialog(appfixture::Action("actionAbout"));
-        if (r < 86) return Exit();
-        if (r < 93) return KeyEvent();
-        return LegalMoveClick();
+        if (r < 10) return pressAt(randomPoint(), randomButton());
+        if (r < 20) return releaseAt(randomPoint(), randomButton());
+        if (r < 25) return moveTo(randomPoint());
+        if (r < 40) return queueClick(randomPoint(), randomButton());
+        if (r < 60) return newGame();
+        if (r < 72) return openDialog(appfixture::menuAction("actionPreferences"));
+        if (r < 84) return openDialog(appfixture::menuAction("actionAbout"));
+        if (r < 86) return exitProgram();
+        if (r < 93) return keyEvent();
+        return legalMoveClick();
     }
-    if (r < 10) return Press(RandomPoint(), RandomButton());
-    if (r < 20) return MoveTo(RandomPoint());
-    if (r < 30) return Release(RandomPoint(), RandomButton());
-    if (r < 36) return QueueClick(RandomPoint(), RandomButton());
-    if (r == 36) return NewGame();
-    if (r == 37) return OpenDialog(appfixture::Action("actionPreferences"));
-    if (r == 38) return OpenDialog(appfixture::Action("actionAbout"));
-    if (r == 39 && Percent() < 20) return Exit();
-    if (r < 55) return KeyEvent();
-    LegalMoveClick();
+    if (r < 10) return pressAt(randomPoint(), randomButton());
+    if (r < 20) return moveTo(randomPoint());
+    if (r < 30) return releaseAt(randomPoint(), randomButton());
+    if (r < 36) return queueClick(randomPoint(), randomButton());
+    if (r == 36) return newGame();
+    if (r == 37) return openDialog(appfixture::menuAction("actionPreferences"));
+    if (r == 38) return openDialog(appfixture::menuAction("actionAbout"));
+    if (r == 39 && percent() < 20) return exitProgram();
+    if (r < 55) return keyEvent();
+    legalMoveClick();
 }
 
-void Monkey::QuestionEvent() {
-    QMessageBox* box = appfixture::VisibleMessageBox();
-    const int r = Percent();
+void Monkey::questionEvent() {
+    QMessageBox* box = appfixture::visibleMessageBox();
+    const int r = percent();
     ++sent_;
     if (r < 70) {
-        Log("question: Yes");
-        observer_.ExpectNewGameAfterQuestion(box);
+        logEvent("question: Yes");
+        observer_.expectNewGameAfterQuestion(box);
         box->button(QMessageBox::Yes)->click();
     } else if (r < 78) {
-        Log("question: No");
+        logEvent("question: No");
         box->button(QMessageBox::No)->click();
     } else if (r < 84) {
-        Log("question: Escape");
+        logEvent("question: Escape");
         QTest::keyClick(box, Qt::Key_Escape);
     } else if (r < 90) {
-        Log("question: close box");
+        logEvent("question: close box");
         box->close();
     } else if (r < 95) {
-        Log("question: key Y");
-        observer_.ExpectNewGameAfterQuestion(box);
+        logEvent("question: key Y");
+        observer_.expectNewGameAfterQuestion(box);
         QTest::keyClick(box, Qt::Key_Y);
     } else {
-        Log("question: Return");
+        logEvent("question: Return");
         QTest::keyClick(box, Qt::Key_Return);
     }
-    CheckNow();
+    checkNow();
 }
 
-void Monkey::DialogEvent() {
+void Monkey::dialogEvent() {
     QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog == &appfixture::Preferences()) return PreferencesEvent();
-    if (dialog == &appfixture::About()) return AboutEvent();
-    Fail("an unknown modal window is open: " + dialog->windowTitle());
+    if (dialog == &appfixture::preferencesDialog()) return preferencesEvent();
+    if (dialog == &appfixture::aboutDialog()) return aboutEvent();
+    fail("an unknown modal window is open: " + dialog->windowTitle());
 }
 
-void Monkey::PreferencesEvent() {
-    PreferencesDialog* dialog = &appfixture::Preferences();
-    const int r = Percent();
+void Monkey::preferencesEvent() {
+    PreferencesDialog* dialog = &appfixture::preferencesDialog();
+    const int r = percent();
     ++sent_;
     if (r < 60) {
-        RadioGroup* group = r < 30 ? appfixture::WhiteGroup() : appfixture::BlackGroup();
+        RadioGroup* group = r < 30 ? appfixture::whiteGroup() : appfixture::blackGroup();
         const QList<QRadioButton*> items = group->findChildren<QRadioButton*>();
-        int pick = Percent();
+        int pick = percent();
         int level = 0;
         while (level < 3 && pick >= kLevelWeights[level])
             pick -= kLevelWeights[level++];
-        Log(QString("preferences: %1 item %2").arg(r < 30 ? "White" : "Black").arg(level));
+        logEvent(QString("preferences: %1 item %2").arg(r < 30 ? "White" : "Black").arg(level));
         if (level < items.size()) items[level]->click();
     } else if (r < 75) {
-        Log("preferences: OK");
-        appfixture::Child<QPushButton>(*dialog, "okButton")->click();
+        logEvent("preferences: OK");
+        appfixture::child<QPushButton>(*dialog, "okButton")->click();
     } else if (r < 85) {
-        Log("preferences: Cancel");
-        appfixture::Child<QPushButton>(*dialog, "cancelButton")->click();
+        logEvent("preferences: Cancel");
+        appfixture::child<QPushButton>(*dialog, "cancelButton")->click();
     } else if (r < 90) {
-        Log("preferences: Escape");
+        logEvent("preferences: Escape");
         QTest::keyClick(dialog, Qt::Key_Escape);
     } else if (r < 95) {
-        Log("preferences: Return");
+        logEvent("preferences: Return");
         QTest::keyClick(dialog, Qt::Key_Return);
     } else {
-        Log("preferences: close box");
+        logEvent("preferences: close box");
         dialog->close();
     }
-    CheckNow();
+    checkNow();
 }
 
-void Monkey::AboutEvent() {
-    const int r = Percent();
+void Monkey::aboutEvent() {
+    const int r = percent();
     ++sent_;
     if (r < 60) {
-        Log("about: OK");
-        appfixture::Child<QPushButton>(appfixture::About(), "okButton")->click();
+        logEvent("about: OK");
+        appfixture::child<QPushButton>(appfixture::aboutDialog(), "okButton")->click();
     } else if (r < 75) {
-        Log("about: Return");
-        QTest::keyClick(&appfixture::About(), Qt::Key_Return);
+        logEvent("about: Return");
+        QTest::keyClick(&appfixture::aboutDialog(), Qt::Key_Return);
     } else if (r < 85) {
-        Log("about: Escape");
-        QTest::keyClick(&appfixture::About(), Qt::Key_Escape);
+        logEvent("about: Escape");
+        QTest::keyClick(&appfixture::aboutDialog(), Qt::Key_Escape);
     } else {
-        Log("about: close box");
-        appfixture::About().close();
+        logEvent("about: close box");
+        appfixture::aboutDialog().close();
     }
-    CheckNow();
+    checkNow();
 }
 
 // As deep as the monkey goes: it only closes what is open, so that the loops unwind.
-void Monkey::CloseWithoutNesting() {
-    if (DialogOpen()) {
-        Log("too deep: the dialog is closed");
+void Monkey::closeWithoutNesting() {
+    if (dialogOpen()) {
+        logEvent("too deep: the dialog is closed");
         static_cast<QDialog*>(QApplication::activeModalWidget())->reject();
-    } else if (QMessageBox* box = appfixture::VisibleMessageBox()) {
-        Log("too deep: question: Yes");
-        observer_.ExpectNewGameAfterQuestion(box);
+    } else if (QMessageBox* box = appfixture::visibleMessageBox()) {
+        logEvent("too deep: question: Yes");
+        observer_.expectNewGameAfterQuestion(box);
         box->button(QMessageBox::Yes)->click();
     }
 }
 
-void Monkey::EndSession() {
-    if (DialogOpen()) {
-        Log("events spent: the dialog is closed");
+void Monkey::endSession() {
+    if (dialogOpen()) {
+        logEvent("events spent: the dialog is closed");
         static_cast<QDialog*>(QApplication::activeModalWidget())->reject();
         return;
     }
-    Log("events spent: Game > Exit");
-    appfixture::Action("actionExit")->trigger();
+    logEvent("events spent: Game > Exit");
+    appfixture::menuAction("actionExit")->trigger();
 }
 
-void Monkey::LegalMoveClick() {
-    if (appfixture::Game().moveCount() <= 0) {
-        const QPoint at = RandomPoint();
-        Press(at, Qt::LeftButton);
-        if (failure_.isEmpty()) Release(at, Qt::LeftButton);
+void Monkey::legalMoveClick() {
+    if (appfixture::gameController().moveCount() <= 0) {
+        const QPoint at = randomPoint();
+        pressAt(at, Qt::LeftButton);
+        if (failure_.isEmpty()) releaseAt(at, Qt::LeftButton);
         return;
     }
-    const game::TMove& m = appfixture::Game().moves()[1 + rng_() % appfixture::Game().moveCount()];
-    const QPoint from = appfixture::SquarePoint(m.FromSq);
-    const QPoint to = appfixture::SquarePoint(m.ToSq);
-    const Qt::MouseButton button = Percent() < 80 ? Qt::LeftButton : RandomButton();
-    if (Percent() < 50) MoveTo(from);
-    if (failure_.isEmpty()) Press(from, button);
-    if (failure_.isEmpty() && Percent() < 50) MoveTo(to);
-    if (failure_.isEmpty()) Release(to, button);
+    const game::TMove& m =
+        appfixture::gameController().moves()[1 + rng_() % appfixture::gameController().moveCount()];
+    const QPoint from = appfixture::squarePoint(m.FromSq);
+    const QPoint to = appfixture::squarePoint(m.ToSq);
+    const Qt::MouseButton button = percent() < 80 ? Qt::LeftButton : randomButton();
+    if (percent() < 50) moveTo(from);
+    if (failure_.isEmpty()) pressAt(from, button);
+    if (failure_.isEmpty() && percent() < 50) moveTo(to);
+    if (failure_.isEmpty()) releaseAt(to, button);
 }
 
 // A key on the board: the cursor's keys, Space, Enter and Esc at random, or a legal move
 // played by them.
-void Monkey::KeyEvent() {
+void Monkey::keyEvent() {
     static constexpr Qt::Key kKeys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,
                                         Qt::Key_Down,   Qt::Key_Home,     Qt::Key_End,
                                         Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Space,
                                         Qt::Key_Return, Qt::Key_Enter,    Qt::Key_Escape};
-    if (Percent() < 30) return LegalMoveByKeys();
-    Key(kKeys[rng_() % std::size(kKeys)]);
+    if (percent() < 30) return legalMoveByKeys();
+    sendKey(kKeys[rng_() % std::size(kKeys)]);
 }
 
-void Monkey::Key(Qt::Key key) {
+void Monkey::sendKey(Qt::Key key) {
     ++sent_;
-    Log("key " + QKeySequence(key).toString());
+    logEvent("key " + QKeySequence(key).toString());
     // Space, Enter and Esc may release on the board.
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
         key == Qt::Key_Escape)
-        observer_.ReleaseSent();
-    QTest::keyClick(Board(), key);
-    CheckNow();
+        observer_.releaseSent();
+    QTest::keyClick(boardWidget(), key);
+    checkNow();
 }
 
-void Monkey::LegalMoveByKeys() {
-    if (appfixture::Game().moveCount() <= 0) return Key(Qt::Key_Space);
-    const game::TMove& m = appfixture::Game().moves()[1 + rng_() % appfixture::Game().moveCount()];
-    CursorTo(m.FromSq);
-    if (failure_.isEmpty()) Key(Qt::Key_Space);
-    if (failure_.isEmpty()) CursorTo(m.ToSq);
-    if (failure_.isEmpty()) Key(Percent() < 50 ? Qt::Key_Space : Qt::Key_Return);
+void Monkey::legalMoveByKeys() {
+    if (appfixture::gameController().moveCount() <= 0) return sendKey(Qt::Key_Space);
+    const game::TMove& m =
+        appfixture::gameController().moves()[1 + rng_() % appfixture::gameController().moveCount()];
+    cursorTo(m.FromSq);
+    if (failure_.isEmpty()) sendKey(Qt::Key_Space);
+    if (failure_.isEmpty()) cursorTo(m.ToSq);
+    if (failure_.isEmpty()) sendKey(percent() < 50 ? Qt::Key_Space : Qt::Key_Return);
 }
 
 // The arrows that take the board's cursor to `square`, when the board takes keys.
-void Monkey::CursorTo(std::int32_t square) {
+void Monkey::cursorTo(std::int32_t square) {
     std::int32_t column = 0;
     std::int32_t row = 0;
     game::SquareToCoords(square, column, row);
     // A disabled board takes no key: the steps stop after as many as cross the board.
     constexpr int kMostSteps = 14;
     for (int step = 0; step < kMostSteps && failure_.isEmpty(); ++step) {
-        if (Board()->cursor() == QPoint(column, row)) return;
-        const QPoint at = Board()->cursor();
+        if (boardWidget()->cursor() == QPoint(column, row)) return;
+        const QPoint at = boardWidget()->cursor();
         if (at.x() != column) {
-            Key(at.x() < column ? Qt::Key_Right : Qt::Key_Left);
+            sendKey(at.x() < column ? Qt::Key_Right : Qt::Key_Left);
         } else {
-            Key(at.y() < row ? Qt::Key_Up : Qt::Key_Down);
+            sendKey(at.y() < row ? Qt::Key_Up : Qt::Key_Down);
         }
     }
 }
 
-void Monkey::Press(QPoint at, Qt::MouseButton button) {
+void Monkey::pressAt(QPoint at, Qt::MouseButton button) {
     ++sent_;
-    Log("press " + ButtonText(button) + " " + PointText(at));
-    QTest::mousePress(Board(), button, {}, Deliverable(at));
+    logEvent("press " + buttonText(button) + " " + pointText(at));
+    QTest::mousePress(boardWidget(), button, {}, deliverable(at));
     held_ |= button;
-    CheckNow();
+    checkNow();
 }
 
-void Monkey::MoveTo(QPoint at) {
+void Monkey::moveTo(QPoint at) {
     ++sent_;
-    Log("move " + PointText(at));
+    logEvent("move " + pointText(at));
     // QTest moves the cursor through the window system when no button is held, and where
     // the event then lands depends on the windows around: send it to the board instead.
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Board()->mapToGlobal(at)),
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(boardWidget()->mapToGlobal(at)),
                      Qt::NoButton, held_, Qt::NoModifier);
-    QApplication::sendEvent(Board(), &move);
-    CheckNow();
-    if (failure_.isEmpty() && Idle()) {
-        const QString wrong =
-            observer_.CheckCursor(boardgeometry::pointToSquare(Board()->width(), at.x(), at.y()));
-        if (!wrong.isEmpty()) Fail(wrong);
+    QApplication::sendEvent(boardWidget(), &move);
+    checkNow();
+    if (failure_.isEmpty() && idle()) {
+        const QString wrong = observer_.checkCursor(
+            boardgeometry::pointToSquare(boardWidget()->width(), at.x(), at.y()));
+        if (!wrong.isEmpty()) fail(wrong);
     }
 }
 
-void Monkey::Release(QPoint at, Qt::MouseButton button) {
+void Monkey::releaseAt(QPoint at, Qt::MouseButton button) {
     ++sent_;
-    Log("release " + ButtonText(button) + " " + PointText(at));
-    observer_.ReleaseSent();
-    QTest::mouseRelease(Board(), button, {}, Deliverable(at));
+    logEvent("release " + buttonText(button) + " " + pointText(at));
+    observer_.releaseSent();
+    QTest::mouseRelease(boardWidget(), button, {}, deliverable(at));
     held_ &= ~Qt::MouseButtons(button);
-    CheckNow();
+    checkNow();
 }
 
 // A click that waits in the queue until the application next processes its events, as
 // input does that arrives while a handler runs. A modal dialog open by then takes it away
 // from the main window, as the window system does.
-void Monkey::QueueClick(QPoint at, Qt::MouseButton button) {
+void Monkey::queueClick(QPoint at, Qt::MouseButton button) {
     ++sent_;
-    Log("queued click " + ButtonText(button) + " " + PointText(at));
+    logEvent("queued click " + buttonText(button) + " " + pointText(at));
     QMetaObject::invokeMethod(
-        &queue_, [this, at, button] { DeliverQueuedClick(at, button); }, Qt::QueuedConnection);
+        &queue_, [this, at, button] { deliverQueuedClick(at, button); }, Qt::QueuedConnection);
 }
 
-void Monkey::DeliverQueuedClick(QPoint at, Qt::MouseButton button) {
-    if (!active_ || !failure_.isEmpty() || appfixture::Game().isQuitting() || DialogOpen()) return;
+void Monkey::deliverQueuedClick(QPoint at, Qt::MouseButton button) {
+    if (!active_ || !failure_.isEmpty() || appfixture::gameController().isQuitting() ||
+        dialogOpen())
+        return;
     if (depth_ >= kMaxNesting) return;
-    Nested([this, at, button] {
-        Log("queued click delivered " + PointText(at));
-        QTest::mousePress(Board(), button, {}, Deliverable(at));
-        CheckNow();
-        observer_.ReleaseSent();
-        if (failure_.isEmpty()) QTest::mouseRelease(Board(), button, {}, Deliverable(at));
-        CheckNow();
+    nested([this, at, button] {
+        logEvent("queued click delivered " + pointText(at));
+        QTest::mousePress(boardWidget(), button, {}, deliverable(at));
+        checkNow();
+        observer_.releaseSent();
+        if (failure_.isEmpty()) QTest::mouseRelease(boardWidget(), button, {}, deliverable(at));
+        checkNow();
     });
 }
 
-void Monkey::NewGame() {
+void Monkey::newGame() {
     ++sent_;
-    const Observer::SavedExpectation before = observer_.Expectation();
-    observer_.ExpectNewGame();
-    if (Percent() < 80) {
-        Log("Game > New");
-        appfixture::Action("actionNew")->trigger();
+    const Observer::SavedExpectation before = observer_.expectation();
+    observer_.expectNewGame();
+    if (percent() < 80) {
+        logEvent("Game > New");
+        appfixture::menuAction("actionNew")->trigger();
     } else {
-        Log("key F2");
+        logEvent("key F2");
         const std::int64_t triggers = newTriggers_;
-        QTest::keyClick(&appfixture::Window(), Qt::Key_F2);
+        QTest::keyClick(&appfixture::mainWindow(), Qt::Key_F2);
         if (newTriggers_ == triggers) {
-            Log("(F2 reached no shortcut)");
-            observer_.Restore(before);
+            logEvent("(F2 reached no shortcut)");
+            observer_.restore(before);
         }
     }
-    CheckNow();
+    checkNow();
 }
 
 // Options > Preferences... or Help > About...: returns once the dialog has closed.
-void Monkey::OpenDialog(QAction* item) {
+void Monkey::openDialog(QAction* item) {
     ++sent_;
-    Log(item == appfixture::Action("actionPreferences") ? "Options > Preferences..."
-                                                        : "Help > About...");
+    logEvent(item == appfixture::menuAction("actionPreferences") ? "Options > Preferences..."
+                                                                 : "Help > About...");
     ++dialogsRunning_;
     item->trigger();
     --dialogsRunning_;
-    CheckNow();
+    checkNow();
 }
 
-void Monkey::Exit() {
+void Monkey::exitProgram() {
     ++sent_;
-    const int r = Percent();
+    const int r = percent();
     if (r < 50) {
-        Log("Game > Exit");
-        appfixture::Action("actionExit")->trigger();
+        logEvent("Game > Exit");
+        appfixture::menuAction("actionExit")->trigger();
     } else if (r < 75) {
-        Log("main window: close box");
-        appfixture::Window().close();
+        logEvent("main window: close box");
+        appfixture::mainWindow().close();
     } else {
-        Log("key F10");
-        QTest::keyClick(&appfixture::Window(), Qt::Key_F10);
+        logEvent("key F10");
+        QTest::keyClick(&appfixture::mainWindow(), Qt::Key_F10);
     }
-    CheckNow();
+    checkNow();
 }
 
-QPoint Monkey::RandomPoint() {
-    const int r = Percent();
+QPoint Monkey::randomPoint() {
+    const int r = percent();
     if (r < 60) {
-        const QPoint centre = appfixture::SquarePoint(1 + rng_() % 32);
+        const QPoint centre = appfixture::squarePoint(1 + rng_() % 32);
         const int dx = static_cast<int>(rng_() % (2 * kJitter + 1)) - kJitter;
         const int dy = static_cast<int>(rng_() % (2 * kJitter + 1)) - kJitter;
         return centre + QPoint(dx, dy);
@@ -503,8 +507,8 @@ QPoint Monkey::RandomPoint() {
     return {x, y};
 }
 
-Qt::MouseButton Monkey::RandomButton() {
-    const int r = Percent();
+Qt::MouseButton Monkey::randomButton() {
+    const int r = percent();
     if (r < 50) return Qt::LeftButton;
     if (r < 70) return Qt::RightButton;
     if (r < 85) return Qt::MiddleButton;
@@ -512,30 +516,31 @@ Qt::MouseButton Monkey::RandomButton() {
     return Qt::ForwardButton;
 }
 
-void Monkey::Log(const QString& event) {
+void Monkey::logEvent(const QString& event) {
     const QString where =
-        appfixture::Game().isThinking() ? QStringLiteral(" searching") : QString();
+        appfixture::gameController().isThinking() ? QStringLiteral(" searching") : QString();
     sessionLog_.append(QString("#%1 [%2%3] %4").arg(sent_).arg(depth_).arg(where, event));
     if (qEnvironmentVariableIsSet("QUINDLE_MONKEY_TRACE")) qInfo().noquote() << sessionLog_.back();
 }
 
 // No handler of the application is on the stack: the program's own event loop called the
 // monkey, and no search runs.
-bool Monkey::Idle() const {
+bool Monkey::idle() const {
     return depth_ == 1 && QThread::currentThread()->loopLevel() == 1 &&
-           !appfixture::Game().isThinking();
+           !appfixture::gameController().isThinking();
 }
 
-void Monkey::CheckNow() {
+void Monkey::checkNow() {
     if (!failure_.isEmpty()) return;
     if (qEnvironmentVariableIsSet("QUINDLE_MONKEY_TRACE"))
-        qInfo() << "check depth" << depth_ << "running" << appfixture::Game().isThinking() << "side"
-                << appfixture::Game().sideToMove() << "cell 14" << appfixture::Game().board()[14];
-    const QString failure = observer_.Check(Idle());
-    if (!failure.isEmpty()) Fail(failure);
+        qInfo() << "check depth" << depth_ << "running" << appfixture::gameController().isThinking()
+                << "side" << appfixture::gameController().sideToMove() << "cell 14"
+                << appfixture::gameController().board()[14];
+    const QString failure = observer_.check(idle());
+    if (!failure.isEmpty()) fail(failure);
 }
 
-void Monkey::Fail(const QString& failure) {
+void Monkey::fail(const QString& failure) {
     if (!failure_.isEmpty()) return;
     failure_ = QString("%1\nseed %2, White level %3, Black level %4, session %5\nevents:\n%6")
                    .arg(failure)
@@ -545,9 +550,9 @@ void Monkey::Fail(const QString& failure) {
                    .arg(sessions_)
                    .arg(sessionLog_.join('\n'));
     active_ = false;
-    if (appfixture::Preferences().isVisible()) appfixture::Preferences().reject();
-    if (appfixture::About().isVisible()) appfixture::About().reject();
-    appfixture::Game().quit();
+    if (appfixture::preferencesDialog().isVisible()) appfixture::preferencesDialog().reject();
+    if (appfixture::aboutDialog().isVisible()) appfixture::aboutDialog().reject();
+    appfixture::gameController().quit();
     QCoreApplication::exit(1);
 }
 

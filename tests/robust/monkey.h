@@ -38,55 +38,55 @@ public:
 
     // Runs sessions until the events are spent. Returns an empty string, or the failure
     // followed by the seed and the events of the failing session.
-    QString Run();
+    QString run();
 
-    std::int64_t EventsSent() const { return sent_; }
-    std::int64_t Sessions() const { return sessions_; }
-    std::int64_t QuestionsAsked() const { return questions_; }
+    std::int64_t eventsSent() const { return sent_; }
+    std::int64_t sessions() const { return sessions_; }
+    std::int64_t questionsAsked() const { return questions_; }
 
     // A warning from Qt or the application fails the run.
-    void Warned(const QString& message);
+    void warned(const QString& message);
 
     // The engine's hook, wrapped: now and then an event from inside the search.
-    static bool Hook();
+    static bool hook();
 
 private:
     enum class Origin { Timer, Hook };
 
-    void RunSession();
-    void Tick(Origin origin);
-    void Act(Origin origin);
+    void runSession();
+    void tick(Origin origin);
+    void act(Origin origin);
     // Runs `action` one level deeper, with the timer of that level running.
-    void Nested(const std::function<void()>& action);
-    void MainWindowEvent(Origin origin);
-    void QuestionEvent();
-    void DialogEvent();
-    void PreferencesEvent();
-    void AboutEvent();
-    void EndSession();
-    void CloseWithoutNesting();
+    void nested(const std::function<void()>& action);
+    void mainWindowEvent(Origin origin);
+    void questionEvent();
+    void dialogEvent();
+    void preferencesEvent();
+    void aboutEvent();
+    void endSession();
+    void closeWithoutNesting();
 
-    void LegalMoveClick();
-    void KeyEvent();
-    void Key(Qt::Key key);
-    void LegalMoveByKeys();
-    void CursorTo(std::int32_t square);
-    void Press(QPoint at, Qt::MouseButton button);
-    void MoveTo(QPoint at);
-    void Release(QPoint at, Qt::MouseButton button);
-    void QueueClick(QPoint at, Qt::MouseButton button);
-    void DeliverQueuedClick(QPoint at, Qt::MouseButton button);
-    void NewGame();
-    void OpenDialog(QAction* item);
-    void Exit();
+    void legalMoveClick();
+    void keyEvent();
+    void sendKey(Qt::Key key);
+    void legalMoveByKeys();
+    void cursorTo(std::int32_t square);
+    void pressAt(QPoint at, Qt::MouseButton button);
+    void moveTo(QPoint at);
+    void releaseAt(QPoint at, Qt::MouseButton button);
+    void queueClick(QPoint at, Qt::MouseButton button);
+    void deliverQueuedClick(QPoint at, Qt::MouseButton button);
+    void newGame();
+    void openDialog(QAction* item);
+    void exitProgram();
 
-    int Percent() { return static_cast<int>(rng_() % 100); }
-    QPoint RandomPoint();
-    Qt::MouseButton RandomButton();
-    void Log(const QString& event);
-    bool Idle() const;
-    void CheckNow();
-    void Fail(const QString& failure);
+    int percent() { return static_cast<int>(rng_() % 100); }
+    QPoint randomPoint();
+    Qt::MouseButton randomButton();
+    void logEvent(const QString& event);
+    bool idle() const;
+    void checkNow();
+    void fail(const QString& failure);
 
     std::mt19937 rng_;
     std::uint32_t seed_;

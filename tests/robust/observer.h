@@ -18,9 +18,9 @@ class Observer {
 public:
     // A new game has been asked for (start-up, Game > New, Yes to the question): until it is
     // seen, the position may also change to a fresh game.
-    void ExpectNewGame();
+    void expectNewGame();
     // Yes to `question`: its new game is set up once the question has gone.
-    void ExpectNewGameAfterQuestion(QMessageBox* question) {
+    void expectNewGameAfterQuestion(QMessageBox* question) {
         newGameAfterQuestion_ = true;
         answeredQuestion_ = question;
     }
@@ -31,35 +31,35 @@ public:
         bool opening;
         bool pending;
     };
-    SavedExpectation Expectation() const {
+    SavedExpectation expectation() const {
         return {newGameExpected_, openingAllowed_, pendingBehindSearch_};
     }
-    void Restore(const SavedExpectation& e) {
+    void restore(const SavedExpectation& e) {
         newGameExpected_ = e.newGame;
         openingAllowed_ = e.opening;
         pendingBehindSearch_ = e.pending;
     }
     // A release has reached the board: moves may be played until the next fresh game.
-    void ReleaseSent() { releaseSinceFresh_ = true; }
+    void releaseSent() { releaseSinceFresh_ = true; }
 
     // Checks the state now. `idle`: no handler of the application is running (the event
     // loop itself called the tester). Returns an empty string or what is wrong.
-    QString Check(bool idle);
+    QString check(bool idle);
 
     // The question's answers seen so far, by result code 1..3.
-    std::int64_t QuestionsAsked(std::int32_t result) const { return asked_[result]; }
+    std::int64_t questionsAsked(std::int32_t result) const { return asked_[result]; }
 
 private:
-    QString CheckPosition(const Position& now);
-    QString CheckQuestion(const Position& now);
-    QString CheckIdle(const Position& now);
-    QString CheckPicture() const;
-    QString CheckHighlights() const;
+    QString checkPosition(const Position& now);
+    QString checkQuestion(const Position& now);
+    QString checkIdle(const Position& now);
+    QString checkPicture() const;
+    QString checkHighlights() const;
 
 public:
     // After a pointer movement to `square` (1..32, or 100 off the squares) that reached the
     // board: the hand cursor shows exactly over squares from which a current move starts.
-    QString CheckCursor(std::int32_t square) const;
+    QString checkCursor(std::int32_t square) const;
 
 private:
     Position last_{};
@@ -75,6 +75,6 @@ private:
 };
 
 // Where the tested application is: the board enabled, no dialog or question open.
-bool DialogOpen();
+bool dialogOpen();
 
 }  // namespace robust

@@ -29,62 +29,62 @@ struct SoakState {
 
 SoakState* state = nullptr;
 
-void Fail(const QString& failure) {
+void fail(const QString& failure) {
     if (state->report->failure.isEmpty()) state->report->failure = failure;
 }
 
-void Look(bool idle) {
-    const QString failure = state->observer.Check(idle);
-    if (!failure.isEmpty()) Fail(failure);
+void lookAtBoard(bool idle) {
+    const QString failure = state->observer.check(idle);
+    if (!failure.isEmpty()) fail(failure);
 }
 
 // Between two plies of a turn the board has changed by one move: look at it.
-bool Hook() {
-    if (state != nullptr && appfixture::Game().board() != state->lastBoard) {
-        state->lastBoard = appfixture::Game().board();
+bool hook() {
+    if (state != nullptr && appfixture::gameController().board() != state->lastBoard) {
+        state->lastBoard = appfixture::gameController().board();
         ++state->report->plies;
-        Look(false);
+        lookAtBoard(false);
     }
-    return appfixture::Pump().pumpIfDue();
+    return appfixture::eventPump().pumpIfDue();
 }
 
-void AnswerQuestion() {
-    QMessageBox* box = appfixture::VisibleMessageBox();
+void answerQuestion() {
+    QMessageBox* box = appfixture::visibleMessageBox();
     if (box == nullptr || state->gameEnded) return;
-    Look(false);
-    const std::int32_t result = appfixture::Game().result();
+    lookAtBoard(false);
+    const std::int32_t result = appfixture::gameController().result();
     if (result >= 1 && result <= 3) ++state->report->results[result];
     state->gameEnded = true;
-    state->observer.ExpectNewGameAfterQuestion(box);
+    state->observer.expectNewGameAfterQuestion(box);
     box->button(QMessageBox::Yes)->click();
 }
 
-void PlayTurn() {
-    state->observer.ReleaseSent();
-    state->lastBoard = appfixture::Game().board();
-    appfixture::Press(kMargin);
-    appfixture::Release(kMargin);
-    if (appfixture::Game().board() != state->lastBoard) ++state->report->plies;
+void playTurn() {
+    state->observer.releaseSent();
+    state->lastBoard = appfixture::gameController().board();
+    appfixture::pressAt(kMargin);
+    appfixture::releaseAt(kMargin);
+    if (appfixture::gameController().board() != state->lastBoard) ++state->report->plies;
     ++state->report->turns;
-    Look(true);
+    lookAtBoard(true);
 }
 
-void PlayGame(std::int64_t turnLimit) {
+void playGame(std::int64_t turnLimit) {
     state->gameEnded = false;
     for (std::int64_t turn = 0; turn < turnLimit && !state->gameEnded; ++turn) {
-        PlayTurn();
+        playTurn();
         if (!state->report->failure.isEmpty()) return;
     }
     if (state->gameEnded) return;
     ++state->report->results[0];
-    state->observer.ExpectNewGame();
-    appfixture::Action("actionNew")->trigger();
-    Look(true);
+    state->observer.expectNewGame();
+    appfixture::menuAction("actionNew")->trigger();
+    lookAtBoard(true);
 }
 
 }  // namespace
 
-std::int64_t ResidentKiB() {
+std::int64_t currentResidentKiB() {
     std::ifstream statm("/proc/self/statm");
     std::int64_t size = 0;
     std::int64_t resident = 0;
@@ -92,28 +92,28 @@ std::int64_t ResidentKiB() {
     return resident * sysconf(_SC_PAGESIZE) / kBytesPerKiB;
 }
 
-SoakReport Soak(std::int32_t level, std::int64_t games, std::int64_t turnLimit) {
+SoakReport soak(std::int32_t level, std::int64_t games, std::int64_t turnLimit) {
     SoakReport report;
-    SoakState soak;
-    soak.report = &report;
-    state = &soak;
-    game::SetMessageHook(&Hook);
+    SoakState soakState;
+    soakState.report = &report;
+    state = &soakState;
+    game::SetMessageHook(&hook);
     QTimer answerer;
     answerer.setInterval(0);
-    QObject::connect(&answerer, &QTimer::timeout, &answerer, &AnswerQuestion);
+    QObject::connect(&answerer, &QTimer::timeout, &answerer, &answerQuestion);
     answerer.start();
 
-    appfixture::StartGame(level, level);
-    Look(true);
+    appfixture::startGame(level, level);
+    lookAtBoard(true);
     const std::int64_t sampleEvery = std::max<std::int64_t>(1, games / kSamples);
     for (report.games = 0; report.games < games && report.failure.isEmpty(); ++report.games) {
-        if (report.games % sampleEvery == 0) report.residentKiB.push_back(ResidentKiB());
-        PlayGame(turnLimit);
+        if (report.games % sampleEvery == 0) report.residentKiB.push_back(currentResidentKiB());
+        playGame(turnLimit);
     }
-    report.residentKiB.push_back(ResidentKiB());
+    report.residentKiB.push_back(currentResidentKiB());
 
     answerer.stop();
-    appfixture::Pump().install();
+    appfixture::eventPump().install();
     state = nullptr;
     return report;
 }

@@ -21,9 +21,9 @@ struct SoakReport {
 };
 
 // Plays `games` games with both sides at `level`, at most `turnLimit` turns each.
-SoakReport Soak(std::int32_t level, std::int64_t games, std::int64_t turnLimit);
+SoakReport soak(std::int32_t level, std::int64_t games, std::int64_t turnLimit);
 
 // The resident set of this process, from /proc/self/statm.
-std::int64_t ResidentKiB();
+std::int64_t currentResidentKiB();
 
 }  // namespace robust

@@ -7,42 +7,42 @@ namespace {
 
 constexpr int kSquares = 32;
 
-bool SameCells(const game::TBoard& a, const game::TBoard& b) {
+bool sameCells(const game::TBoard& a, const game::TBoard& b) {
     for (int sq = 1; sq <= kSquares; ++sq) {
         if (a[sq] != b[sq]) return false;
     }
     return true;
 }
 
-int Pieces(const game::TBoard& board) {
+int pieceCount(const game::TBoard& board) {
     return oracle::CountPieces(board, oracle::kWhite) + oracle::CountPieces(board, oracle::kBlack);
 }
 
 // Depth-first over legal moves; jumps are bounded by the pieces that have gone, steps by
 // `stepsLeft`.
-bool Search(const Position& at, const Position& to, int jumpsLeft, int stepsLeft) {
-    if (at.side == to.side && SameCells(at.board, to.board)) return true;
+bool search(const Position& at, const Position& to, int jumpsLeft, int stepsLeft) {
+    if (at.side == to.side && sameCells(at.board, to.board)) return true;
     for (const game::TMove& m : oracle::ListMoves(at.board, at.side).moves) {
         const bool jump = m.Kind == game::kJump || m.Kind == game::kCrowningJump;
         if (jump ? jumpsLeft == 0 : stepsLeft == 0) continue;
         Position next{at.board, at.side};
         next.side = oracle::Play(next.board, at.side, m);
-        if (Search(next, to, jumpsLeft - (jump ? 1 : 0), stepsLeft - (jump ? 0 : 1))) return true;
+        if (search(next, to, jumpsLeft - (jump ? 1 : 0), stepsLeft - (jump ? 0 : 1))) return true;
     }
     return false;
 }
 
 }  // namespace
 
-bool IsFreshGame(const Position& p, bool openingAllowed) {
-    if (p.side == 1 && SameCells(p.board, oracle::StartBoard())) return true;
+bool isFreshGame(const Position& p, bool openingAllowed) {
+    if (p.side == 1 && sameCells(p.board, oracle::StartBoard())) return true;
     return openingAllowed && p.side == -1 && oracle::IsAfterAnOpeningMove(p.board);
 }
 
-bool Reachable(const Position& from, const Position& to, int maxSteps) {
-    const int gone = Pieces(from.board) - Pieces(to.board);
+bool reachable(const Position& from, const Position& to, int maxSteps) {
+    const int gone = pieceCount(from.board) - pieceCount(to.board);
     if (gone < 0) return false;
-    return Search(from, to, gone, maxSteps);
+    return search(from, to, gone, maxSteps);
 }
 
 }  // namespace robust

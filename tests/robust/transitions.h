@@ -16,11 +16,11 @@ struct Position {
 
 // The start position with White to move, or, when `openingAllowed`, with one of White's
 // first moves played and Black to move. Cell 0 is ignored.
-bool IsFreshGame(const Position& p, bool openingAllowed);
+bool isFreshGame(const Position& p, bool openingAllowed);
 
 // Whether legal moves lead from `from` to `to`: at most `maxSteps` plain moves (steps, as
 // opposed to jumps, of which there are as many as pieces have disappeared). The empty run
 // counts. Cell 0 is ignored.
-bool Reachable(const Position& from, const Position& to, int maxSteps);
+bool reachable(const Position& from, const Position& to, int maxSteps);
 
 }  // namespace robust

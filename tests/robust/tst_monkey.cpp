@@ -15,7 +15,7 @@ constexpr std::int64_t kEventsPerMode = 10000;
 class TestMonkey : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { appfixture::Window(); }
+    void initTestCase() { appfixture::mainWindow(); }
 
     void randomInput_data() {
         QTest::addColumn<int>("white");
@@ -34,11 +34,11 @@ private slots:
         bool replay = false;
         const uint given = qEnvironmentVariableIntValue("QUINDLE_MONKEY_SEED", &replay);
         const std::int64_t events =
-            appfixture::CountFromEnvironment("QUINDLE_MONKEY_EVENTS", kEventsPerMode);
+            appfixture::countFromEnvironment("QUINDLE_MONKEY_EVENTS", kEventsPerMode);
         robust::Monkey monkey(replay ? given : seed, {white, black}, events);
-        const QString failure = monkey.Run();
-        qInfo().noquote() << monkey.EventsSent() << "events in" << monkey.Sessions() << "sessions,"
-                          << monkey.QuestionsAsked() << "game-over questions";
+        const QString failure = monkey.run();
+        qInfo().noquote() << monkey.eventsSent() << "events in" << monkey.sessions() << "sessions,"
+                          << monkey.questionsAsked() << "game-over questions";
         if (!failure.isEmpty()) QFAIL(qPrintable(failure));
     }
 };

@@ -68,7 +68,7 @@ class TestSoak : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        appfixture::Window();
+        appfixture::mainWindow();
         // The CMake file registers one test per slice.
         bool registered = false;
         const int slices = qEnvironmentVariableIntValue("QUINDLE_SOAK_SLICES", &registered);
@@ -82,9 +82,9 @@ private slots:
         QTest::addColumn<uint>("seed");
         QTest::addColumn<uint>("nextSeed");
         const std::int64_t easy =
-            appfixture::CountFromEnvironment("QUINDLE_SOAK_EASY_GAMES", kEasyGames);
+            appfixture::countFromEnvironment("QUINDLE_SOAK_EASY_GAMES", kEasyGames);
         const std::int64_t normal =
-            appfixture::CountFromEnvironment("QUINDLE_SOAK_NORMAL_GAMES", kNormalGames);
+            appfixture::countFromEnvironment("QUINDLE_SOAK_NORMAL_GAMES", kNormalGames);
         for (std::size_t i = 0; i < std::size(kSlices); ++i) {
             const Slice& s = kSlices[i];
             const std::int64_t asked = s.level == preferences::kEasy ? easy : normal;
@@ -109,7 +109,7 @@ private slots:
         QFETCH(uint, nextSeed);
         if (games == 0) QSKIP("beyond the number of games asked for");
         game::RandomSeed = seed;
-        const robust::SoakReport r = robust::Soak(level, games, kTurnLimit);
+        const robust::SoakReport r = robust::soak(level, games, kTurnLimit);
         QStringList memory;
         for (std::int64_t kib : r.residentKiB)
             memory << QString::number(kib);
