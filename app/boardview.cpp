@@ -272,15 +272,17 @@ void BoardView::focusInEvent(QFocusEvent* event) {
     QTimer::singleShot(0, this, &BoardView::reportFocus);
 }
 
+// The board's interface to a screen reader, or none while no screen reader listens.
+BoardAccessible* BoardView::listeningReader() {
+    if (!QAccessible::isActive()) return nullptr;
+    return dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this));
+}
+
 void BoardView::reportNames() {
-    if (!QAccessible::isActive()) return;
-    if (auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this)))
-        board->reportNames();
+    if (BoardAccessible* board = listeningReader()) board->reportNames();
 }
 
 void BoardView::reportFocus() {
     focusReport_.stop();
-    if (!QAccessible::isActive()) return;
-    if (auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this)))
-        board->reportFocus();
+    if (BoardAccessible* board = listeningReader()) board->reportFocus();
 }

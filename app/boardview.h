@@ -23,6 +23,8 @@
 
 #include "game.h"
 
+class BoardAccessible;
+
 class BoardView : public QWidget {
     Q_OBJECT
 public:
@@ -73,6 +75,7 @@ private:
     [[nodiscard]] bool moveCursorByKey(const QKeyEvent& event);
     void moveCursorTo(QPoint square, bool held);
     void pressAtCursor();
+    [[nodiscard]] BoardAccessible* listeningReader();
     void reportNames();
     void reportFocus();
 
