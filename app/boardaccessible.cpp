@@ -1,5 +1,7 @@
 #include "boardaccessible.h"
 
+#include <optional>
+
 #include "boardgeometry.h"
 #include "boardview.h"
 #include "boardwords.h"
@@ -155,12 +157,9 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
     const QPoint point = view()->mapFromGlobal(QPoint(x, y));
-    const int cell = boardgeometry::cellSize(view()->width());
-    if (cell <= 0 || point.x() < 0 || point.y() < 0) return nullptr;
-    const int column = point.x() / cell;
-    const int row = (view()->width() - point.y()) / cell;
-    if (column < 1 || column > kSide || row < 1 || row > kSide) return nullptr;
-    return child(cellIndex(column, row));
+    const std::optional<boardgeometry::Place> place =
+        boardgeometry::pointToPlace(view()->width(), point.x(), point.y());
+    return place ? child(cellIndex(place->column, place->row)) : nullptr;
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const {
