@@ -128,7 +128,7 @@ void TestMouse::pressHighlightsTargets() {
     const QImage before = appfixture::boardPicture();
     appfixture::pressAt(point);
     QVERIFY(appfixture::gameController().isButtonDown());
-    QCOMPARE(appfixture::gameController().selection().FromSq, selected);
+    QCOMPARE(appfixture::gameController().state().selectedSquare(), selected);
     QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), squareSet(targets));
     if (targets.isEmpty()) QCOMPARE(appfixture::boardPicture(), before);
     appfixture::releaseAt(QPoint(20, 20));
@@ -222,7 +222,7 @@ void TestMouse::releaseElsewhereMakesNoMove() {
 }
 
 void TestMouse::releaseWithoutPressDoesNothing() {
-    appfixture::boardView().showTarget(14);
+    appfixture::showTargets({14});
     const QImage before = appfixture::boardPicture();
     appfixture::releaseAt(squarePoint(14));
     QCOMPARE(appfixture::boardPicture(), before);
@@ -253,7 +253,7 @@ void TestMouse::pieceOfSideNotToMoveAfterReply() {
     for (int s = 21; s <= 32; ++s) {
         if (appfixture::gameController().board()[s] != -1) continue;
         appfixture::pressAt(squarePoint(s));
-        QCOMPARE(appfixture::gameController().selection().FromSq, 100);
+        QCOMPARE(appfixture::gameController().state().selectedSquare(), 100);
         QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), std::uint64_t{0});
         appfixture::releaseAt(squarePoint(s - 4));
         QCOMPARE(appfixture::gameController().board(), afterReply);
