@@ -48,6 +48,7 @@ private slots:
     void releaseWithoutPressDoesNothing();
     void everyButtonActsAlike_data();
     void everyButtonActsAlike();
+    void secondPressReplacesTheFirst();
     void pieceOfSideNotToMoveAfterReply();
     void personsContinuedCapture();
     void computersContinuedCapture();
@@ -245,6 +246,20 @@ void TestMouse::everyButtonActsAlike() {
     QCOMPARE(appfixture::gameController().board()[11], 0);
     QCOMPARE(appfixture::gameController().board()[15], 1);
     QCOMPARE(appfixture::gameController().sideToMove(), -1);
+}
+
+// A press with another button while one is held selects anew: only the second piece's targets
+// show, and the release plays from it.
+void TestMouse::secondPressReplacesTheFirst() {
+    preferences::BlackPlayer = 0;
+    appfixture::pressAt(squarePoint(10));
+    appfixture::pressAt(squarePoint(11), Qt::RightButton);
+    QCOMPARE(appfixture::gameController().state().selectedSquare(), 11);
+    QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), squareSet({14, 15}));
+    appfixture::releaseAt(squarePoint(14), Qt::RightButton);
+    QCOMPARE(appfixture::gameController().board()[10], 1);
+    QCOMPARE(appfixture::gameController().board()[11], 0);
+    QCOMPARE(appfixture::gameController().board()[14], 1);
 }
 
 void TestMouse::pieceOfSideNotToMoveAfterReply() {
