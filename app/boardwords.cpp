@@ -4,10 +4,6 @@
 
 namespace {
 
-constexpr std::int32_t kWhite = 1;
-constexpr std::int32_t kMan = 1;
-constexpr std::int32_t kKing = 2;
-
 bool crowns(const game::TMove& move) {
     return move.Kind == game::kCrowningStep || move.Kind == game::kCrowningJump;
 }
@@ -31,13 +27,13 @@ QString BoardWords::squareName(std::int32_t square) {
 
 QString BoardWords::pieceWords(std::int32_t code) {
     switch (code) {
-        case kMan:
+        case game::kMan:
             return tr("white man");
-        case kKing:
+        case game::kKing:
             return tr("white king");
-        case -kMan:
+        case -game::kMan:
             return tr("black man");
-        case -kKing:
+        case -game::kKing:
             return tr("black king");
         default:
             return tr("empty");
@@ -75,7 +71,7 @@ QString BoardWords::turnSentence(std::int32_t side, const QList<game::TMove>& mo
         phrases.append(movePhrase(move));
     if (!moves.isEmpty() && crowns(moves.back())) phrases.append(tr("crowned"));
     const QString played = phrases.join(tr(", "));
-    return side == kWhite ? tr("White: %1.").arg(played) : tr("Black: %1.").arg(played);
+    return side == game::kWhite ? tr("White: %1.").arg(played) : tr("Black: %1.").arg(played);
 }
 
 QString BoardWords::selectionSentence(std::int32_t square, const QList<std::int32_t>& targets) {
@@ -86,7 +82,7 @@ QString BoardWords::selectionSentence(std::int32_t square, const QList<std::int3
 }
 
 QString BoardWords::toMoveSentence(std::int32_t side) {
-    return side == kWhite ? tr("White to move.") : tr("Black to move.");
+    return side == game::kWhite ? tr("White to move.") : tr("Black to move.");
 }
 
 QString BoardWords::resultSentence(std::int32_t result) {
