@@ -119,11 +119,14 @@ private slots:
     void movesAreTold();
     void gameOverToldBeforeQuestion();
     void notifierDrawsNothing();
+
+private:
+    // Appends what the notifier tells to messages().
+    QMetaObject::Connection recording_;
 };
 
 void TestKeyboard::initTestCase() {
-    QObject::connect(&theNotifier(), &Notifier::told,
-                     [](const QString& message) { messages().append(message); });
+    appfixture::mainWindow();
 }
 
 void TestKeyboard::init() {
@@ -132,13 +135,24 @@ void TestKeyboard::init() {
     boardView().setFocus();
     boardView().placeCursor(5, 3);
     messages().clear();
+    // Connected for each test, to the notifier of the window in use: a test may make the
+    // window anew.
+    recording_ = QObject::connect(&theNotifier(), &Notifier::told,
+                                  [](const QString& message) { messages().append(message); });
 }
 
 void TestKeyboard::cleanup() {
+    QObject::disconnect(recording_);
     appfixture::cancelPending();
 }
 
+// A window made and shown as the program makes and shows it: its board has the keyboard,
+// with no test giving it the focus.
 void TestKeyboard::boardHasFocusWhenShown() {
+    appfixture::destroyMainWindow();
+    MainWindow& window = appfixture::mainWindow();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(boardHasFocus());
 }
 
@@ -271,12 +285,13 @@ void TestKeyboard::keysWithModifiersLeftToTheWindow() {
     QVERIFY(!appfixture::gameController().isButtonDown());
 }
 
-// Space anywhere is a press and release, which plays one turn of a game of two computers.
+// Space or Enter off a movable piece is a press and release, which plays one turn of a game
+// of two computers. The cursor is on light d3, where no computer's move can put a piece.
 void TestKeyboard::twoComputersAdvanceByKey() {
     appfixture::startGame(1, 1);
     boardView().setFocus();
     QCOMPARE(appfixture::gameController().sideToMove(), -1);
-    boardView().placeCursor(4, 4);
+    boardView().placeCursor(4, 3);
     sendKey(Qt::Key_Space);
     QCOMPARE(appfixture::gameController().sideToMove(), 1);
     sendKey(Qt::Key_Return);
@@ -468,6 +483,12 @@ void TestKeyboard::movesAreTold_data() {
         << QList<QPoint>{{3, 3}, {5, 5}, {5, 5}, {7, 7}}
         << QStringList{"c3 selected, can move to e5.", "White: c3 takes d4. White to move.",
                        "e5 selected, can move to g7.", "White: e5 takes f6. Black to move."};
+    // The release plays White's move and Black's capture, its only move: told as one message,
+    // as a screen reader speaks only the last of messages that come close together.
+    QTest::newRow("a person's step and the computer's forced reply, in one message")
+        << 0 << 2 << "w... .... .w.. .... ..b. .... .... ...." << 1 << QList<QPoint>{{3, 3}, {4, 4}}
+        << QStringList{"c3 selected, can move to b4, d4.",
+                       "White: c3 to d4. Black: e5 takes d4. White to move."};
     QTest::newRow("the computer's jumps to the crowning row")
         << 0 << 2 << "w... ..w. .... .w.. .b.. .... .... ...." << -1 << QList<QPoint>{{4, 4}}
         << QStringList{"Black: c5 takes d4, e3 takes f2, crowned. White to move."};
