@@ -60,8 +60,10 @@ QImage referencePicture(const QString& name) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// The device pixel ratio of the screen the window is on, which the board is to be drawn at:
+// what each test decides its checks by, not the board's own ratio.
 double screenRatio() {
-    return appfixture::pictureScale();
+    return appfixture::mainWindow().screen()->devicePixelRatio();
 }
 
 bool integerRatio() {
@@ -194,8 +196,10 @@ void TestDensity::initTestCase() {
     qInfo("device pixel ratio %g", appfixture::mainWindow().devicePixelRatioF());
 }
 
+// Every test starts from a board drawn at its screen's ratio.
 void TestDensity::init() {
     appfixture::startGame(0, 2);
+    QCOMPARE(appfixture::pictureScale(), screenRatio());
 }
 
 void TestDensity::cleanup() {
@@ -222,7 +226,7 @@ void TestDensity::pictureIsRatioTimesTheSize() {
     drawScene(scene);
     QCOMPARE(appfixture::boardView().size(), QSize(kSize, kSize));
     QCOMPARE(appfixture::mainWindow().centralWidget()->width(), kSize);
-    QCOMPARE(screenRatio(), appfixture::mainWindow().devicePixelRatioF());
+    QCOMPARE(appfixture::mainWindow().devicePixelRatioF(), screenRatio());
     const int device = static_cast<int>(std::floor(kSize * screenRatio() + 0.5));
     QCOMPARE(deviceImage().size(), QSize(device, device));
     const QImage shown =
@@ -428,7 +432,8 @@ void TestDensity::followsScreenOfAnotherRatio() {
     for (QScreen* screen : {screens[0] == home ? screens[1] : screens[0], home}) {
         appfixture::mainWindow().windowHandle()->setScreen(screen);
         appfixture::mainWindow().move(screen->geometry().topLeft() + QPoint(100, 100));
-        QTRY_COMPARE(screenRatio(), screen->devicePixelRatio());
+        QTRY_COMPARE(appfixture::pictureScale(), screen->devicePixelRatio());
+        QCOMPARE(screenRatio(), screen->devicePixelRatio());
         const int device = static_cast<int>(std::floor(kSize * screenRatio() + 0.5));
         QCOMPARE(deviceImage().size(), QSize(device, device));
         qInfo("on %s: ratio %g, bitmap %d x %d", qPrintable(screen->name()), screenRatio(),
