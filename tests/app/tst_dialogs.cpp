@@ -189,9 +189,12 @@ void TestDialogs::init() {
     appfixture::startGame(0, 2);
 }
 
+// A test that moves the main window, failed or not, leaves it where the program puts it.
 void TestDialogs::cleanup() {
     appfixture::cancelPending();
     appfixture::cancelQuit();
+    if (appfixture::mainWindowExists() && appfixture::mainWindow().isVisible())
+        windowframes::centreOnScreen(&appfixture::mainWindow());
 }
 
 // The board is drawn once more when a new window first takes the focus, and not when the
@@ -672,7 +675,6 @@ void TestDialogs::dialogsCentredOverMainWindow() {
         QCOMPARE(transientParent, appfixture::mainWindow().windowHandle());
         QVERIFY(dialog->parentWidget() == nullptr);
     }
-    windowframes::centreOnScreen(&appfixture::mainWindow());
 }
 
 void TestDialogs::shortcuts_data() {
