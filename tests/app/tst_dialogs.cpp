@@ -31,6 +31,8 @@ namespace {
 
 enum class Closing { OkClick, OkEnter, CancelClick, CancelEscape, CancelEnter, CloseBox };
 enum class Leaving { OkClicked, EnterOnBlack, EscapeAfterDownOnWhite, CloseBoxFromCancel };
+// In a column of keys: the close box instead of a key.
+constexpr int kCloseBox = 0;
 
 QRadioButton* radioButton(RadioGroup* group, int index) {
     return group->findChildren<QRadioButton*>().value(index);
@@ -159,8 +161,9 @@ private slots:
     void mainWindowAsDesigned();
     void menuAsDesigned_data();
     void menuAsDesigned();
-    void preferencesLayout_data();
-    void preferencesLayout();
+    void preferencesAsDesigned();
+    void preferencesCaptions_data();
+    void preferencesCaptions();
     void preferencesTabOrder_data();
     void preferencesTabOrder();
     void preferencesLaterOpenings_data();
@@ -170,8 +173,9 @@ private slots:
     void preferencesClosing_data();
     void preferencesClosing();
     void closeBoxChoiceAppliedByLaterOk();
-    void aboutDialog_data();
-    void aboutDialog();
+    void aboutAsDesigned();
+    void aboutKeys_data();
+    void aboutKeys();
     void dialogsNotLeftMinimised_data();
     void dialogsNotLeftMinimised();
     void aboutLabelsCentred();
@@ -319,7 +323,29 @@ void TestDialogs::menuAsDesigned() {
     QVERIFY(!(*action)->isCheckable());
 }
 
-void TestDialogs::preferencesLayout_data() {
+// The dialog's title, fixed size, frame buttons and layout, its levels and default button.
+void TestDialogs::preferencesAsDesigned() {
+    PreferencesDialog& dialog = appfixture::preferencesDialog();
+    QCOMPARE(dialog.windowTitle(), QString("Preferences"));
+    QCOMPARE(dialog.size(), QSize(356, 210));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    const QString fault = layoutFault(dialog);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+    // The frame lies behind the radio groups: a press on an item reaches the item.
+    for (RadioGroup* group : {appfixture::whiteGroup(), appfixture::blackGroup()}) {
+        for (QRadioButton* item : group->findChildren<QRadioButton*>())
+            QCOMPARE(dialog.childAt(item->mapTo(&dialog, item->rect().center())), item);
+    }
+    QCOMPARE(appfixture::whiteGroup()->items(),
+             QStringList({"Human", "Computer - Easy", "Computer - Normal", "Computer - Hard"}));
+    QCOMPARE(appfixture::blackGroup()->items(), appfixture::whiteGroup()->items());
+    QVERIFY(appfixture::child<QPushButton>(dialog, "okButton")->isDefault());
+    QVERIFY(!appfixture::child<QPushButton>(dialog, "cancelButton")->isDefault());
+}
+
+void TestDialogs::preferencesCaptions_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("caption");
     QTest::newRow("players") << "playersBox"
@@ -334,31 +360,14 @@ void TestDialogs::preferencesLayout_data() {
                             << "Cancel";
 }
 
-void TestDialogs::preferencesLayout() {
+// Each control of the dialog with its caption, a group's title or a button's text.
+void TestDialogs::preferencesCaptions() {
     QFETCH(QString, control);
     QFETCH(QString, caption);
-    PreferencesDialog& dialog = appfixture::preferencesDialog();
-    QCOMPARE(dialog.windowTitle(), QString("Preferences"));
-    QCOMPARE(dialog.size(), QSize(356, 210));
-    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
-    const QString fault = layoutFault(dialog);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
-    auto* widget = dialog.findChild<QWidget*>(control);
+    auto* widget = appfixture::preferencesDialog().findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
     const QVariant title = widget->property("title");
     QCOMPARE(title.isValid() ? title.toString() : widget->property("text").toString(), caption);
-    // The frame lies behind the radio groups: a press on an item reaches the item.
-    for (RadioGroup* group : {appfixture::whiteGroup(), appfixture::blackGroup()}) {
-        for (QRadioButton* item : group->findChildren<QRadioButton*>())
-            QCOMPARE(dialog.childAt(item->mapTo(&dialog, item->rect().center())), item);
-    }
-    QCOMPARE(appfixture::whiteGroup()->items(),
-             QStringList({"Human", "Computer - Easy", "Computer - Normal", "Computer - Hard"}));
-    QCOMPARE(appfixture::blackGroup()->items(), appfixture::whiteGroup()->items());
-    QVERIFY(appfixture::child<QPushButton>(dialog, "okButton")->isDefault());
-    QVERIFY(!appfixture::child<QPushButton>(dialog, "cancelButton")->isDefault());
 }
 
 void TestDialogs::preferencesTabOrder_data() {
@@ -591,26 +600,31 @@ void TestDialogs::closeBoxChoiceAppliedByLaterOk() {
     QCOMPARE(preferences::WhitePlayer, 1);
 }
 
-void TestDialogs::aboutDialog_data() {
-    QTest::addColumn<int>("key");  // 0: the close box
+// The dialog's title, fixed size and layout, and its title line in bold.
+void TestDialogs::aboutAsDesigned() {
+    AboutDialog& dialog = appfixture::aboutDialog();
+    QCOMPARE(dialog.windowTitle(), QString("About"));
+    QCOMPARE(dialog.size(), QSize(258, 90));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    const QString fault = layoutFault(dialog);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(appfixture::child<QLabel>(dialog, "titleLabel")->text(), QString("Quindle v0.2b"));
+    QVERIFY(appfixture::child<QLabel>(dialog, "titleLabel")->font().bold());
+}
+
+void TestDialogs::aboutKeys_data() {
+    QTest::addColumn<int>("key");  // or kCloseBox
     QTest::addColumn<bool>("closes");
     QTest::newRow("Enter") << int(Qt::Key_Return) << true;
     QTest::newRow("Space") << int(Qt::Key_Space) << true;
     QTest::newRow("Esc does nothing") << int(Qt::Key_Escape) << false;
-    QTest::newRow("close box") << 0 << true;
+    QTest::newRow("close box") << kCloseBox << true;
 }
 
-void TestDialogs::aboutDialog() {
+// The dialog opens with the keyboard on OK; Enter, Space and the close box close it.
+void TestDialogs::aboutKeys() {
     QFETCH(int, key);
     QFETCH(bool, closes);
-    QCOMPARE(appfixture::aboutDialog().windowTitle(), QString("About"));
-    QCOMPARE(appfixture::aboutDialog().size(), QSize(258, 90));
-    QCOMPARE(appfixture::aboutDialog().minimumSize(), appfixture::aboutDialog().maximumSize());
-    const QString fault = layoutFault(appfixture::aboutDialog());
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QCOMPARE(appfixture::child<QLabel>(appfixture::aboutDialog(), "titleLabel")->text(),
-             QString("Quindle v0.2b"));
-    QVERIFY(appfixture::child<QLabel>(appfixture::aboutDialog(), "titleLabel")->font().bold());
     bool open = false;
     whileOpen((&appfixture::aboutDialog()),
               [&] {
@@ -618,7 +632,7 @@ void TestDialogs::aboutDialog() {
                   if (!waitActive(&appfixture::aboutDialog())) return;
                   QCOMPARE(QApplication::focusWidget(),
                            appfixture::child<QPushButton>(appfixture::aboutDialog(), "okButton"));
-                  if (key == 0) {
+                  if (key == kCloseBox) {
                       appfixture::aboutDialog().close();
                   } else {
                       QTest::keyClick(
