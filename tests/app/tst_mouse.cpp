@@ -37,6 +37,7 @@ private slots:
     void cleanup();
     void pointToSquare_data();
     void pointToSquare();
+    void squareCentresToSquares();
     void pressHighlightsTargets_data();
     void pressHighlightsTargets();
     void cursorShowsMovableSquares_data();
@@ -98,7 +99,10 @@ void TestMouse::pointToSquare() {
     QFETCH(QPoint, point);
     QFETCH(int, square);
     QCOMPARE(boardgeometry::pointToSquare(400, point.x(), point.y()), square);
-    // Every one of the 32 squares' centres maps back to its square.
+}
+
+// Every one of the 32 squares' centres maps back to its square.
+void TestMouse::squareCentresToSquares() {
     for (int s = 1; s <= 32; ++s) {
         const QPoint centre = squarePoint(s);
         QCOMPARE(boardgeometry::pointToSquare(400, centre.x(), centre.y()), s);
@@ -253,7 +257,7 @@ void TestMouse::pieceOfSideNotToMoveAfterReply() {
     for (int s = 21; s <= 32; ++s) {
         if (appfixture::gameController().board()[s] != -1) continue;
         appfixture::pressAt(squarePoint(s));
-        QCOMPARE(appfixture::gameController().selection().FromSq, 100);
+        QCOMPARE(appfixture::gameController().selection().FromSq, game::kNoSquare);
         QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), std::uint64_t{0});
         appfixture::releaseAt(squarePoint(s - 4));
         QCOMPARE(appfixture::gameController().board(), afterReply);
