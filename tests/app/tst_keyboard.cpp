@@ -89,7 +89,12 @@ bool boardHasFocus() {
     return QApplication::focusWidget() == &boardView() && boardView().isEnabled();
 }
 
+// What the board's focus comes back after.
+enum class After { ComputersReply, QuestionsYes, Preferences, About, NewGame };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(After)
 
 class TestKeyboard : public QObject {
     Q_OBJECT
@@ -112,6 +117,7 @@ private slots:
     void focusComesBack();
     void cursorDrawnOnlyAfterKey();
     void cursorIsSharp();
+    void boardIsATable();
     void cellNames_data();
     void cellNames();
     void focusedCell();
@@ -300,24 +306,24 @@ void TestKeyboard::twoComputersAdvanceByKey() {
 }
 
 void TestKeyboard::focusComesBack_data() {
-    QTest::addColumn<int>("after");
-    QTest::newRow("the computer's reply") << 0;
-    QTest::newRow("the Game over question's Yes") << 1;
-    QTest::newRow("Preferences") << 2;
-    QTest::newRow("About") << 3;
-    QTest::newRow("Game > New") << 4;
+    QTest::addColumn<After>("after");
+    QTest::newRow("the computer's reply") << After::ComputersReply;
+    QTest::newRow("the Game over question's Yes") << After::QuestionsYes;
+    QTest::newRow("Preferences") << After::Preferences;
+    QTest::newRow("About") << After::About;
+    QTest::newRow("Game > New") << After::NewGame;
 }
 
 void TestKeyboard::focusComesBack() {
-    QFETCH(int, after);
+    QFETCH(After, after);
     switch (after) {
-        case 0:
+        case After::ComputersReply:
             sendKey(Qt::Key_Space);
             cursorTo(6, 4);
             sendKey(Qt::Key_Space);
             QCOMPARE(appfixture::gameController().sideToMove(), 1);
             break;
-        case 1: {
+        case After::QuestionsYes: {
             // c3 takes Black's last man on d4.
             appfixture::setPosition(".... .... .w.. .b.. .... .... .... ....", 1);
             bool shown = false;
@@ -330,17 +336,18 @@ void TestKeyboard::focusComesBack() {
             QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
             break;
         }
-        case 2:
-        case 3: {
-            QDialog* dialog = after == 2 ? static_cast<QDialog*>(&appfixture::preferencesDialog())
-                                         : static_cast<QDialog*>(&appfixture::aboutDialog());
+        case After::Preferences:
+        case After::About: {
+            const bool preferences = after == After::Preferences;
+            QDialog* dialog = preferences ? static_cast<QDialog*>(&appfixture::preferencesDialog())
+                                          : static_cast<QDialog*>(&appfixture::aboutDialog());
             appfixture::whenReady([dialog] { return dialog->isVisible(); },
                                   [dialog] { dialog->reject(); });
-            appfixture::menuAction(after == 2 ? "actionPreferences" : "actionAbout")->trigger();
+            appfixture::menuAction(preferences ? "actionPreferences" : "actionAbout")->trigger();
             QVERIFY(QTest::qWaitForWindowActive(&appfixture::mainWindow()));
             break;
         }
-        default:
+        case After::NewGame:
             appfixture::menuAction("actionNew")->trigger();
             break;
     }
@@ -423,11 +430,8 @@ void TestKeyboard::cellNames_data() {
     QTest::newRow("black king") << kings << QPoint(8, 8) << "h8 black king";
 }
 
-void TestKeyboard::cellNames() {
-    QFETCH(QString, position);
-    QFETCH(QPoint, cell);
-    QFETCH(QString, name);
-    appfixture::setPosition(position.toStdString(), 1);
+// The board is a table of 8 rows and 8 columns named "Board", described by whose turn it is.
+void TestKeyboard::boardIsATable() {
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&boardView());
     QCOMPARE(board->role(), QAccessible::Table);
     QCOMPARE(board->childCount(), 64);
@@ -435,6 +439,15 @@ void TestKeyboard::cellNames() {
     QCOMPARE(accessibleTable()->columnCount(), 8);
     QCOMPARE(board->text(QAccessible::Name), "Board");
     QCOMPARE(board->text(QAccessible::Description), "White to move.");
+}
+
+// Each cell is named by its square and what is on it, and found where the table has it.
+void TestKeyboard::cellNames() {
+    QFETCH(QString, position);
+    QFETCH(QPoint, cell);
+    QFETCH(QString, name);
+    appfixture::setPosition(position.toStdString(), 1);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&boardView());
     QCOMPARE(cellName(cell.x(), cell.y()), name);
     QAccessibleInterface* child = accessibleTable()->cellAt(8 - cell.y(), cell.x() - 1);
     QCOMPARE(child->role(), QAccessible::Cell);
