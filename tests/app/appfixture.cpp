@@ -277,14 +277,6 @@ void answerMessageBox(QMessageBox::StandardButton button, bool* shown, QString* 
     });
 }
 
-void closeMessageBox(bool* shown) {
-    *shown = false;
-    whenMessageBoxShows([shown](QMessageBox* box) {
-        *shown = true;
-        box->button(QMessageBox::No)->click();
-    });
-}
-
 std::int64_t countFromEnvironment(const char* name, std::int64_t fallback) {
     bool ok = false;
     const std::int64_t n = qEnvironmentVariableIntValue(name, &ok);

@@ -139,13 +139,11 @@ void duringSearch(std::function<void()> action);
 // Runs `action` on the message box as soon as one shows.
 void whenMessageBoxShows(std::function<void(QMessageBox*)> action);
 
-// Clicks `button` of the message box as soon as it shows; records whether it showed.
+// Clicks `button` of the message box as soon as it shows; records whether it showed, and its
+// text. With No and `shown`, for calls that must show none: a box that shows all the same is
+// answered (its close box would leave it open) and the test goes on.
 void answerMessageBox(QMessageBox::StandardButton button, bool* shown = nullptr,
                       QString* text = nullptr);
-
-// Answers No to a message box as soon as one shows (its close box leaves it open), and
-// records that it showed: for calls that must show none.
-void closeMessageBox(bool* shown);
 
 // A count from the environment variable `name`, or `fallback` when it is unset or not a
 // positive number.

@@ -40,7 +40,7 @@ void endByAnswerNo(bool& acted) {
 // after 9-13, a question being closed and recorded in `asked`; or the answer No.
 void armEnd(Ending how, bool duringSearch, bool& acted, bool& asked) {
     if (how == Ending::AnswerNo) return endByAnswerNo(acted);
-    appfixture::closeMessageBox(&asked);
+    appfixture::answerMessageBox(QMessageBox::No, &asked);
     const auto end = [how, &acted] {
         acted = true;
         endBy(how);
