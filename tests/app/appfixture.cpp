@@ -208,7 +208,7 @@ QMessageBox* visibleMessageBox() {
 
 namespace {
 
-// The helper timers not yet run.
+// Holds the helper timers that have not run yet.
 QList<QPointer<QTimer>>& pending() {
     static QList<QPointer<QTimer>> pending;
     return pending;

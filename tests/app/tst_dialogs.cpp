@@ -1,7 +1,7 @@
-// The windows as designed, the Preferences dialog's OK, Cancel and close box, its focus, tab
-// order and arrow keys, the About dialog's keys, the keyboard back on the main window when a
-// dialog closes, dialogs centred over the main window, F2 and F10, and the board drawn again
-// on the main window's first activation.
+// Tests the windows as designed, the Preferences dialog's OK, Cancel and close box, its focus, tab
+// order and arrow keys, the About dialog's keys, that the keyboard comes back to the main window
+// when a dialog closes, that dialogs open centred over the main window, F2 and F10, and that the
+// board is drawn again on the main window's first activation.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
@@ -31,7 +31,7 @@ namespace {
 
 enum class Closing { OkClick, OkEnter, CancelClick, CancelEscape, CancelEnter, CloseBox };
 enum class Leaving { OkClicked, EnterOnBlack, EscapeAfterDownOnWhite, CloseBoxFromCancel };
-// In a column of keys: the close box instead of a key.
+// Stands in a column of keys for the close box.
 constexpr int kCloseBox = 0;
 
 QRadioButton* radioButton(RadioGroup* group, int index) {
@@ -61,7 +61,7 @@ bool waitActive(QWidget* dialog) {
     return QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
 }
 
-// A key pressed as a person presses it: to the widget that has the keyboard focus.
+// Presses a key as a person presses it: on the widget that has the keyboard focus.
 void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr) target = QApplication::activeWindow();
@@ -69,7 +69,7 @@ void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(target, Qt::Key(key), modifiers);
 }
 
-// The Preferences dialog from the menu, with `inside` run once it has the keyboard.
+// Opens the Preferences dialog as the menu does, and runs `inside` once it has the keyboard.
 void whilePreferencesActive(std::function<void()> inside) {
     whileOpen((&appfixture::preferencesDialog()),
               [&] {
@@ -78,8 +78,8 @@ void whilePreferencesActive(std::function<void()> inside) {
               &MainWindow::showPreferences);
 }
 
-// A control's caption as a person reads it: a button's, a label's or a group's title, without
-// the mnemonic's marker.
+// Returns a control's caption as a person reads it: a button's or a label's text or a group's
+// title, without the mnemonic's marker.
 QString caption(const QWidget& control) {
     QString text;
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) text = button->text();
@@ -88,7 +88,7 @@ QString caption(const QWidget& control) {
     return text.remove(QLatin1Char('&'));
 }
 
-// The width a control's caption takes, with a radio button's indicator before it.
+// Returns the width a control's caption takes, with a radio button's indicator before it.
 int textWidth(const QWidget& control) {
     int width = control.fontMetrics().horizontalAdvance(caption(control));
     if (qobject_cast<const QRadioButton*>(&control) != nullptr) {
@@ -99,18 +99,19 @@ int textWidth(const QWidget& control) {
     return width;
 }
 
-// A frame drawn behind other controls: a titled box that is not a radio group.
+// Says whether a control is a frame drawn behind other controls: a titled box that is not a radio
+// group.
 bool isFrame(const QWidget& control) {
     return qobject_cast<const QGroupBox*>(&control) != nullptr &&
            qobject_cast<const RadioGroup*>(&control) == nullptr;
 }
 
-// Where a person would see a control of `window` cut off or covered, in words; empty when each
-// button, label and group lies whole inside its parent, has room for its caption, and no two
-// of them but a frame overlap.
+// Says in words where a person would see a control of `window` cut off or covered; returns an empty
+// text when each button, label and group lies whole inside its parent and has room for its caption,
+// and no two of them but a frame overlap.
 QString layoutFault(const QWidget& window) {
     QList<QWidget*> controls;
-    // Laid out as for showing (a radio group places its items by a layout).
+    // Lays the window out as for showing (a radio group places its items by a layout).
     for (QLayout* layout : window.findChildren<QLayout*>())
         layout->activate();
     for (QWidget* w : window.findChildren<QWidget*>()) {
@@ -133,14 +134,14 @@ QString layoutFault(const QWidget& window) {
     return {};
 }
 
-// The program's windows made anew, as at start-up: not yet shown nor activated, the dialogs
-// never opened.
+// Makes the program's windows anew, as at start-up: not yet shown nor activated, the dialogs never
+// opened.
 void freshWindow() {
     appfixture::destroyMainWindow();
     appfixture::mainWindow();
 }
 
-// The widget that has the focus when the Preferences dialog opens.
+// Returns the widget that has the focus when the Preferences dialog opens.
 QWidget* focusOnOpening() {
     QWidget* focus = nullptr;
     whilePreferencesActive([&] { focus = QApplication::focusWidget(); });
@@ -251,9 +252,9 @@ void TestDialogs::preferencesFirstOpening() {
     QCOMPARE(focusOnOpening(), radioButton(appfixture::whiteGroup(), 1));
 }
 
-// Start-up, from the levels the engine has when the process starts: the first game is set up
-// before the dialog sets the players' default levels, White a person and Black the computer
-// at Normal, and shows them.
+// At start-up, from the levels the engine has when the process starts, the program sets the first
+// game up before the dialog sets the players' default levels (White a person and Black the computer
+// at Normal) and shows them.
 void TestDialogs::startUpOrderAndDefaults() {
     preferences::WhitePlayer = preferences::kHuman;
     preferences::BlackPlayer = preferences::kHuman;
@@ -303,7 +304,7 @@ void TestDialogs::menuAsDesigned_data() {
                            << "About..." << QKeySequence();
 }
 
-// The menu bar's three menus, each item found by its caption in its menu.
+// The menu bar has three menus; each row finds its item by its caption in its menu.
 void TestDialogs::menuAsDesigned() {
     QFETCH(QString, menu);
     QFETCH(QString, caption);
@@ -323,7 +324,8 @@ void TestDialogs::menuAsDesigned() {
     QVERIFY(!(*action)->isCheckable());
 }
 
-// The dialog's title, fixed size, frame buttons and layout, its levels and default button.
+// Checks the dialog's title, fixed size, frame buttons and layout, its levels and its default
+// button.
 void TestDialogs::preferencesAsDesigned() {
     PreferencesDialog& dialog = appfixture::preferencesDialog();
     QCOMPARE(dialog.windowTitle(), QString("Preferences"));
@@ -360,7 +362,7 @@ void TestDialogs::preferencesCaptions_data() {
                             << "Cancel";
 }
 
-// Each control of the dialog with its caption, a group's title or a button's text.
+// Each control of the dialog shows its caption, a group's title or a button's text.
 void TestDialogs::preferencesCaptions() {
     QFETCH(QString, control);
     QFETCH(QString, caption);
@@ -600,7 +602,7 @@ void TestDialogs::closeBoxChoiceAppliedByLaterOk() {
     QCOMPARE(preferences::WhitePlayer, 1);
 }
 
-// The dialog's title, fixed size and layout, and its title line in bold.
+// Checks the dialog's title, fixed size and layout, and its title line in bold.
 void TestDialogs::aboutAsDesigned() {
     AboutDialog& dialog = appfixture::aboutDialog();
     QCOMPARE(dialog.windowTitle(), QString("About"));
@@ -684,8 +686,8 @@ void TestDialogs::dialogsCentredOverMainWindow() {
                                                    : &MainWindow::showPreferences);
         QCOMPARE(placed.left(), (m.width() - placed.width()) / 2 + m.left());
         QCOMPARE(placed.top(), (m.height() - placed.height()) / 2 + m.top());
-        // Transient for the main window, for a compositor that places windows itself, and
-        // still a window without a parent widget.
+        // The dialog is transient for the main window, for a compositor that places windows itself,
+        // and still a window without a parent widget.
         QCOMPARE(transientParent, appfixture::mainWindow().windowHandle());
         QVERIFY(dialog->parentWidget() == nullptr);
     }

@@ -1,4 +1,4 @@
-// The game in play with no window and no application object: moves played by press and
+// Tests the game in play with no window and no application object: moves played by press and
 // release, the computer's turns, what a view is told and the end-of-game question.
 #include <QList>
 #include <QTest>
@@ -34,7 +34,7 @@ private:
     QList<bool> answers_;
 };
 
-// Everything the game tells a view, as a view would keep it.
+// Records everything the game tells a view, as a view would keep it.
 struct ViewRecord {
     explicit ViewRecord(GameController& game) {
         QObject::connect(&game, &GameController::positionChanged,
@@ -60,10 +60,9 @@ struct ViewRecord {
     int quits = 0;
 };
 
-// A game started with White and Black at the given levels, its question answered from
-// `answers`, and what it tells a view recorded from its start on. The engine's random
-// generator starts as the process starts it, so that the computer plays the same moves
-// whatever ran before.
+// Starts a game with White and Black at the given levels, answers its question from `answers`, and
+// records what it tells a view from its start on. The engine's random generator starts as the
+// process starts it, so that the computer plays the same moves whatever ran before.
 struct Match {
     Match(std::int32_t white, std::int32_t black, QList<bool> answers = {})
         : question(std::move(answers)) {
@@ -85,14 +84,14 @@ void playFirstMove(GameController& game) {
     game.release(move.ToSq);
 }
 
-// Until the question has been asked, at most `limit` moves of White's.
+// Plays White's first listed move until the question has been asked, at most `limit` times.
 void playToTheEnd(GameController& game, const ScriptedQuestion& question, int limit = 1000) {
     for (int i = 0; i < limit && question.asked.isEmpty(); ++i)
         playFirstMove(game);
 }
 
-// The engine's hook replaced for the computer's next turn: `during` runs at the hook's first
-// call, inside the search, and the search goes on while `keepSearching` says so.
+// Replaces the engine's hook for the computer's next turn: `during` runs at the hook's first call,
+// inside the search, and the search goes on while `keepSearching` says so.
 void duringNextSearch(std::function<void()> during, std::function<bool()> keepSearching) {
     auto done = std::make_shared<bool>(false);
     game::SetMessageHook([=] {
@@ -206,7 +205,7 @@ void TestGame::gameToItsEnd() {
     QVERIFY(match.question.asked[0] != game::kNoResult);
     QVERIFY(match.view.input.size() >= 2);
     if (again) {
-        // A new game, shown and taking input, the result cleared.
+        // A new game shows and takes input, its result cleared.
         QCOMPARE(match.game.result(), game::kNoResult);
         QCOMPARE(match.game.board(), oracle::StartBoard());
         QCOMPARE(match.view.shown, oracle::StartBoard());

@@ -1,6 +1,6 @@
-// The game-over question: its text and buttons, asked once in the release that ends the
-// game, the keyboard on it when it shows, Esc and close requests leaving it open, Yes
-// starting a new game, No ending the application, and the menu while it is open.
+// Tests the game-over question: its text and buttons; the game asks it once in the release that
+// ends the game; it has the keyboard when it shows; Esc and close requests leave it open, Yes
+// starts a new game, No ends the application; and the menu works while it is open.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,7 +51,7 @@ void endTheGame(Ending ending) {
     }
 }
 
-// The question as it showed, and the window around it at that moment.
+// Records the question as it showed, and the window around it at that moment.
 struct QuestionSeen {
     int asked = 0;
     QString text;
@@ -100,7 +100,7 @@ private:
     QuestionSeen& seen_;
 };
 
-// Game > New, by the menu or by F2 in the question box.
+// Chooses Game > New, by the menu or by F2 in the question box.
 void newGameWhileAsked(QMessageBox* box, bool byKey) {
     if (byKey) {
         box->activateWindow();
@@ -156,7 +156,7 @@ void TestGameOver::questionAskedOnce_data() {
     QTest::newRow("blocked: draw") << Ending::Blocked << game::kDraw << "Draw. Play again?";
 }
 
-// Answered No: the application is told to terminate and the board stays disabled.
+// Answered No, the game tells the application to terminate and the board stays disabled.
 void TestGameOver::questionAskedOnce() {
     QFETCH(Ending, ending);
     QFETCH(int, result);

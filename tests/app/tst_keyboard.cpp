@@ -1,6 +1,6 @@
-// Playing from the keyboard and the screen reader's view: the board's focus and when it comes
-// back, the cursor's keys, Space, Enter and Esc through the press and release path, the
-// cursor's picture, the board's accessible table, and the moves told by the notifier.
+// Tests playing from the keyboard and what a screen reader sees: the board's focus and when it
+// comes back, the cursor's keys, Space, Enter and Esc through the press and release path, the
+// cursor's picture, the board's accessible table, and the moves the notifier tells.
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
@@ -33,7 +33,7 @@ Notifier& theNotifier() {
     return *appfixture::child<Notifier>(appfixture::mainWindow(), "notifier");
 }
 
-// What the notifier showed, in order.
+// Holds what the notifier told, in order.
 QStringList& messages() {
     static QStringList messages;
     return messages;
@@ -51,13 +51,13 @@ void sendKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(&boardView(), key, modifiers);
 }
 
-// A key held down: the window system's repeated presses.
+// Sends a press of a key held down, as the window system repeats it.
 void repeatedKey(Qt::Key key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(&boardView(), &press);
 }
 
-// The arrows from the cursor to `column`, `row`.
+// Presses the arrows that take the cursor to `column`, `row`.
 void cursorTo(int column, int row) {
     while (boardView().cursor().x() < column)
         sendKey(Qt::Key_Right);
@@ -69,7 +69,7 @@ void cursorTo(int column, int row) {
         sendKey(Qt::Key_Down);
 }
 
-// The cursor hidden, as after a mouse press, on a light square where a press does nothing.
+// Hides the cursor by a mouse press, on a light square where a press does nothing.
 void hideCursor() {
     const QPoint light(85, 355);
     appfixture::pressAt(light);
@@ -89,7 +89,7 @@ bool boardHasFocus() {
     return QApplication::focusWidget() == &boardView() && boardView().isEnabled();
 }
 
-// What the board's focus comes back after.
+// Names what the board's focus comes back after.
 enum class After { ComputersReply, QuestionsYes, Preferences, About, NewGame };
 
 }  // namespace
@@ -152,8 +152,8 @@ void TestKeyboard::cleanup() {
     appfixture::cancelPending();
 }
 
-// A window made and shown as the program makes and shows it: its board has the keyboard,
-// with no test giving it the focus.
+// In a window made and shown as the program makes and shows it, the board has the keyboard, with no
+// test giving it the focus.
 void TestKeyboard::boardHasFocusWhenShown() {
     appfixture::destroyMainWindow();
     MainWindow& window = appfixture::mainWindow();
@@ -199,7 +199,8 @@ void TestKeyboard::spaceOrEnter() {
     QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), squareSet(targets));
 }
 
-// From e3, Space, Right, Up, Space: e3 to f4, the computer's reply, the board's focus back.
+// From e3, Space, Right, Up, Space play e3 to f4; the computer replies and the board has the focus
+// again.
 void TestKeyboard::moveByArrowsAndSpace() {
     sendKey(Qt::Key_Space);
     cursorTo(6, 4);
@@ -324,7 +325,7 @@ void TestKeyboard::focusComesBack() {
             QCOMPARE(appfixture::gameController().sideToMove(), 1);
             break;
         case After::QuestionsYes: {
-            // c3 takes Black's last man on d4.
+            // Here c3 takes Black's last man on d4.
             appfixture::setPosition(".... .... .w.. .b.. .... .... .... ....", 1);
             bool shown = false;
             appfixture::answerMessageBox(QMessageBox::Yes, &shown);
@@ -352,7 +353,7 @@ void TestKeyboard::focusComesBack() {
             break;
     }
     QTRY_VERIFY(boardHasFocus());
-    // And the keys play on.
+    // And the keys still play.
     const std::int32_t movable = appfixture::gameController().moves()[1].FromSq;
     std::int32_t column = 0;
     std::int32_t row = 0;

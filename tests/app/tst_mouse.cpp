@@ -1,4 +1,4 @@
-// Moving by mouse: the pointer-to-square mapping, press highlights, the hand cursor, the
+// Tests moving by mouse: the pointer-to-square mapping, press highlights, the hand cursor, the
 // release with the computer's reply, continued captures and the players' combinations.
 #include <QTest>
 
@@ -328,7 +328,7 @@ void TestMouse::bothComputerOneTurnPerRelease() {
     }
 }
 
-// Black raised from "Human" to a computer level while Black is to move: the next press and
+// When Black is raised from "Human" to a computer level while Black is to move, the next press and
 // release that make no move themselves make the computer play Black's move.
 void TestMouse::levelRaisedWhileSideToMove() {
     preferences::BlackPlayer = 0;

@@ -1,6 +1,6 @@
-// What happens while the computer thinks: Game > New stops the search and sets up the new
-// game once it has unwound, mouse input is ignored, the moves are listed afresh for every
-// new game, Exit ends the turn without a question, a dialog pauses the search, and the hook
+// Tests what happens while the computer thinks: Game > New stops the search and sets up the new
+// game once it has unwound, the game ignores mouse input, lists the moves afresh for every new
+// game, and ends the turn without a question on Exit, a dialog pauses the search, and the hook
 // keeps the event loop running.
 #include <QElapsedTimer>
 #include <QTest>
@@ -35,12 +35,12 @@ void runAt(Moment when, std::function<void()> action) {
     }
 }
 
-// The release that hands the move to the computer: White steps 9-13.
+// Makes the release that hands the move to the computer: White steps 9-13.
 void handOverToBlack() {
     appfixture::play(9, 13);
 }
 
-// Game > New by the menu or by F2.
+// Chooses Game > New by the menu or by F2.
 void chooseNew(Input input) {
     if (input == Input::Key) {
         QTest::keyClick(&appfixture::mainWindow(), Qt::Key_F2);
@@ -49,8 +49,8 @@ void chooseNew(Input input) {
     }
 }
 
-// The board holds a new game: the start position with White to move or, with `opening`, the
-// start position after White's first move with Black to move.
+// Checks that the board holds a new game: the start position with White to move or, with `opening`,
+// the start position after White's first move with Black to move.
 void compareFreshGame(bool opening) {
     if (!opening) {
         QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
@@ -63,14 +63,14 @@ void compareFreshGame(bool opening) {
         QCOMPARE(appfixture::gameController().board()[s], -1);
 }
 
-// What the board showed between the press and the release of a move.
+// Records what the board showed between the press and the release of a move.
 struct PressSeen {
     bool down;
     std::uint64_t highlights;
 };
 
-// The move entered by mouse events, or by calling the handlers themselves, as input queued
-// before the board is disabled reaches them.
+// Enters the move by mouse events, or by calling the handlers themselves, as input queued before
+// the board is disabled reaches them.
 PressSeen enterMove(bool direct, std::int32_t fromSquare, std::int32_t toSquare) {
     const QPoint from = squarePoint(fromSquare);
     const QPoint to = squarePoint(toSquare);
@@ -174,7 +174,7 @@ void TestWhileThinking::newGameDuringComputersTurn() {
     comparePictureWithBoard();
 }
 
-// New during the opening-move search of a new game: that search stops and newGame runs again.
+// New during the opening-move search of a new game stops that search, and newGame runs again.
 void TestWhileThinking::newGameDuringOpeningSearch() {
     preferences::WhitePlayer = kHard;
     int requests = 0;
@@ -300,7 +300,7 @@ void TestWhileThinking::exitDuringTurn() {
     QVERIFY(!asked);
 }
 
-// Exit at the start of a turn whose move would end the game: no move, no question.
+// Exit at the start of a turn whose move would end the game stops it with no move and no question.
 void TestWhileThinking::exitBeforeWinningReply() {
     appfixture::setPosition(".... .... .... .w.. .b.. .... .... ....", -1);
     appfixture::whenThinking([] { appfixture::menuAction("actionExit")->trigger(); });
