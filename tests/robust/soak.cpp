@@ -19,7 +19,7 @@ const QPoint kMargin(20, 300);  // left of row 3: no square, so every release on
 constexpr std::int64_t kSamples = 10;
 constexpr std::int64_t kBytesPerKiB = 1024;
 
-// The soak under way, seen from the engine's hook and the question's answerer.
+// Holds the soak under way for the engine's hook and the question's answerer.
 struct SoakState {
     Observer observer;
     SoakReport* report = nullptr;
@@ -38,7 +38,7 @@ void lookAtBoard(bool idle) {
     if (!failure.isEmpty()) fail(failure);
 }
 
-// Between two plies of a turn the board has changed by one move: look at it.
+// Between two plies of a turn the board has changed by one move: looks at it.
 bool hook() {
     if (state != nullptr && appfixture::gameController().board() != state->lastBoard) {
         state->lastBoard = appfixture::gameController().board();

@@ -1,6 +1,6 @@
-// The soak: 1,000 games at "Computer - Easy" against itself and 50 at "Computer - Normal",
-// offscreen, through the release handler. QUINDLE_SOAK_EASY_GAMES and
-// QUINDLE_SOAK_NORMAL_GAMES change the numbers.
+// Soaks the game in play: the computer plays 1,000 games at "Computer - Easy" against itself
+// and 50 at "Computer - Normal", offscreen, through the release handler.
+// QUINDLE_SOAK_EASY_GAMES and QUINDLE_SOAK_NORMAL_GAMES change the numbers.
 //
 // The games are those of one process playing them all, cut into slices that ctest runs side
 // by side (one data row each): a slice starts from the random seed the whole run has before
@@ -48,7 +48,7 @@ constexpr std::uint32_t kSeedAtEnd =
 #undef SOAK_SLICE
 #undef SOAK_SEED_AT_END
 
-// How many games the slices play at `level`.
+// Counts the games the slices play at `level`.
 constexpr std::int64_t gamesAt(std::int32_t level) {
     std::int64_t games = 0;
     for (const Slice& s : kSlices)
