@@ -118,10 +118,10 @@ void comparePictureWithBoard();
 // Returns the visible parentless message box, or nullptr when none shows.
 QMessageBox* visibleMessageBox();
 
-// Runs `action` from the event loop once `ready` holds, polling at every pass; gives up
-// after `limitMs` and then runs `onTimeout`. Arm it before the call that will pump events.
-void whenReady(std::function<bool()> ready, std::function<void()> action, int limitMs = 20000,
-               std::function<void()> onTimeout = {});
+// Runs `action` from the event loop once `widget` has shown: its Show event posts the action,
+// which the loop that the showing call enters (a dialog's exec) then runs. Arm it before that
+// call.
+void whenShown(QWidget* widget, std::function<void()> action);
 
 // Runs `action` from the event loop once a turn or a search of the application's is running:
 // for a turn, at its first processing of messages.
@@ -133,14 +133,16 @@ void whenThinking(std::function<void()> action);
 inline constexpr int kSlowHookMicroseconds = 2;
 void slowDownSearches();
 
-// Stops every helper timer still waiting, so that none acts in a later test.
+// Stops every helper still waiting, so that none acts in a later test.
 void cancelPending();
 
 // Runs `action` from the event loop inside a pump of the engine's hook, that is in the middle
 // of a search started after this call.
 void duringSearch(std::function<void()> action);
 
-// Runs `action` on the message box as soon as one shows.
+// Runs `action` on the message box from the event loop as soon as one shows (its Show event
+// posts the action, which the box's own loop runs), or at the loop's next pass when one
+// shows already.
 void whenMessageBoxShows(std::function<void(QMessageBox*)> action);
 
 // Clicks `button` of the message box as soon as it shows; records whether it showed, and its

@@ -43,13 +43,12 @@ QRadioButton* radioButton(RadioGroup* group, int index) {
 void whileOpen(QDialog* dialog, std::function<void()> inside, void (MainWindow::*open)()) {
     activateMain();
     bool ran = false;
-    appfixture::whenReady([dialog] { return dialog->isVisible(); },
-                          [&] {
-                              ran = true;
-                              inside();
-                              // A failed check inside still closes the dialog.
-                              if (dialog->isVisible()) dialog->reject();
-                          });
+    appfixture::whenShown(dialog, [&] {
+        ran = true;
+        inside();
+        // A failed check inside still closes the dialog.
+        if (dialog->isVisible()) dialog->reject();
+    });
     (appfixture::mainWindow().*open)();
     QVERIFY(ran);
     QVERIFY(!dialog->isVisible());

@@ -205,44 +205,40 @@ void TestGameOver::onlyYesAndNoAnswer() {
     bool openAfterClose = false;
     // The person plays in the main window, which has the keyboard when the question comes.
     appfixture::activateMain();
-    appfixture::whenReady(
-        [] { return appfixture::visibleMessageBox() != nullptr; },
-        [&] {
-            QMessageBox* box = appfixture::visibleMessageBox();
-            QAbstractButton* no = box->button(QMessageBox::No);
-            active = QTest::qWaitForWindowActive(box);
-            onNo = QApplication::focusWidget() == no;
-            QWidget* keys =
-                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : box;
-            QTest::keyClick(keys, Qt::Key_Escape);
-            openAfterEscape = box->isVisible() && !appfixture::gameController().isQuitting();
-            QCloseEvent close;
-            QCoreApplication::sendEvent(box->windowHandle(), &close);
-            openAfterClose = box->isVisible() && !appfixture::gameController().isQuitting();
-            switch (answer) {
-                case Answer::ClickYes:
-                    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
-                    break;
-                case Answer::ClickNo:
-                    QTest::mouseClick(no, Qt::LeftButton);
-                    break;
-                case Answer::KeyY:
-                    QTest::keyClick(keys, Qt::Key_Y);
-                    break;
-                case Answer::KeyN:
-                    QTest::keyClick(keys, Qt::Key_N);
-                    break;
-                case Answer::Return:
-                    QTest::keyClick(keys, Qt::Key_Return);
-                    break;
-                case Answer::Space:
-                    QTest::keyClick(keys, Qt::Key_Space);
-                    break;
-            }
-            // Y and N click their button after a short animation. A failed answer still lets
-            // the test go on.
-            if (!QTest::qWaitFor([box] { return !box->isVisible(); })) no->click();
-        });
+    appfixture::whenMessageBoxShows([&](QMessageBox* box) {
+        QAbstractButton* no = box->button(QMessageBox::No);
+        active = QTest::qWaitForWindowActive(box);
+        onNo = QApplication::focusWidget() == no;
+        QWidget* keys = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : box;
+        QTest::keyClick(keys, Qt::Key_Escape);
+        openAfterEscape = box->isVisible() && !appfixture::gameController().isQuitting();
+        QCloseEvent close;
+        QCoreApplication::sendEvent(box->windowHandle(), &close);
+        openAfterClose = box->isVisible() && !appfixture::gameController().isQuitting();
+        switch (answer) {
+            case Answer::ClickYes:
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+                break;
+            case Answer::ClickNo:
+                QTest::mouseClick(no, Qt::LeftButton);
+                break;
+            case Answer::KeyY:
+                QTest::keyClick(keys, Qt::Key_Y);
+                break;
+            case Answer::KeyN:
+                QTest::keyClick(keys, Qt::Key_N);
+                break;
+            case Answer::Return:
+                QTest::keyClick(keys, Qt::Key_Return);
+                break;
+            case Answer::Space:
+                QTest::keyClick(keys, Qt::Key_Space);
+                break;
+        }
+        // Y and N click their button after a short animation. A failed answer still lets
+        // the test go on.
+        if (!QTest::qWaitFor([box] { return !box->isVisible(); })) no->click();
+    });
     endTheGame(Ending::PersonTakesTheLastMan);
     QVERIFY(active);
     QVERIFY(onNo);

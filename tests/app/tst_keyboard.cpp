@@ -342,8 +342,7 @@ void TestKeyboard::focusComesBack() {
             const bool preferences = after == After::Preferences;
             QDialog* dialog = preferences ? static_cast<QDialog*>(&appfixture::preferencesDialog())
                                           : static_cast<QDialog*>(&appfixture::aboutDialog());
-            appfixture::whenReady([dialog] { return dialog->isVisible(); },
-                                  [dialog] { dialog->reject(); });
+            appfixture::whenShown(dialog, [dialog] { dialog->reject(); });
             appfixture::menuAction(preferences ? "actionPreferences" : "actionAbout")->trigger();
             QVERIFY(QTest::qWaitForWindowActive(&appfixture::mainWindow()));
             break;

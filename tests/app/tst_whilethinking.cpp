@@ -331,20 +331,18 @@ void TestWhileThinking::dialogPausesSearch() {
     std::int64_t pumpsOpened = 0;
     std::int64_t pumpsBeforeClose = -1;
     appfixture::duringSearch([&] {
-        appfixture::whenReady(
-            [dialog] { return dialog->isVisible(); },
-            [&] {
-                runningInside = appfixture::gameController().isThinking();
-                pumpsOpened = appfixture::pumpCount();
-                QTest::qWait(30);
-                pumpsBeforeClose = appfixture::pumpCount();
-                if (preferences) {
-                    appfixture::child<QPushButton>(appfixture::preferencesDialog(), "okButton")
-                        ->click();
-                } else {
-                    appfixture::child<QPushButton>(appfixture::aboutDialog(), "okButton")->click();
-                }
-            });
+        appfixture::whenShown(dialog, [&] {
+            runningInside = appfixture::gameController().isThinking();
+            pumpsOpened = appfixture::pumpCount();
+            QTest::qWait(30);
+            pumpsBeforeClose = appfixture::pumpCount();
+            if (preferences) {
+                appfixture::child<QPushButton>(appfixture::preferencesDialog(), "okButton")
+                    ->click();
+            } else {
+                appfixture::child<QPushButton>(appfixture::aboutDialog(), "okButton")->click();
+            }
+        });
         (preferences ? appfixture::menuAction("actionPreferences")
                      : appfixture::menuAction("actionAbout"))
             ->trigger();
