@@ -668,7 +668,10 @@ void TestDialogs::dialogsCentredOverMainWindow_data() {
 void TestDialogs::dialogsCentredOverMainWindow() {
     QFETCH(QPoint, mainAt);
     appfixture::mainWindow().move(mainAt);
-    QTest::qWait(1);
+    // The platform may put the window elsewhere (offscreen keeps a corner on the screen): waits
+    // until the widget has the place the platform gave it.
+    QTRY_COMPARE(appfixture::mainWindow().frameGeometry().topLeft(),
+                 appfixture::mainWindow().windowHandle()->framePosition());
     for (QDialog* dialog : {static_cast<QDialog*>(&appfixture::preferencesDialog()),
                             static_cast<QDialog*>(&appfixture::aboutDialog())}) {
         QRect placed;
