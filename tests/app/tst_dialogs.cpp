@@ -324,8 +324,10 @@ void TestDialogs::menuAsDesigned() {
 }
 
 // Checks the dialog's title, fixed size, frame buttons and layout, its levels and its default
-// button.
+// button, as the program makes it: a button that had the focus when an earlier test closed the
+// dialog may still be the default.
 void TestDialogs::preferencesAsDesigned() {
+    freshWindow();
     PreferencesDialog& dialog = appfixture::preferencesDialog();
     QCOMPARE(dialog.windowTitle(), QString("Preferences"));
     QCOMPARE(dialog.size(), QSize(356, 210));
