@@ -38,26 +38,37 @@ QRadioButton* radioButton(RadioGroup* group, int index) {
     return group->findChildren<QRadioButton*>().value(index);
 }
 
-// Runs `inside` once `dialog` shows, then checks that the opening call has returned. The
-// dialog opens from the main window, which has the keyboard as when a person uses its menu.
-void whileOpen(QDialog* dialog, std::function<void()> inside, void (MainWindow::*open)()) {
-    activateMain();
-    bool ran = false;
-    appfixture::whenShown(dialog, [&] {
-        ran = true;
-        inside();
-        // A failed check inside still closes the dialog.
-        if (dialog->isVisible()) dialog->reject();
-    });
-    (appfixture::mainWindow().*open)();
-    QVERIFY(ran);
-    QVERIFY(!dialog->isVisible());
-}
-
 // A dialog transient for the main window counts as active (QWindow::isActive) while the main
 // window has the focus: waits until the dialog is the application's active window itself.
 bool waitActive(QWidget* dialog) {
     return QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+}
+
+// When whileOpen runs its checks: once the dialog has the keyboard, as a person acts on it, or
+// as it shows, where it is placed before the platform moves it.
+enum class Acting { OnceActive, AsItShows };
+
+// Runs `inside` while `dialog` is open, then checks that the opening call has returned. The
+// dialog opens from the main window, which has the keyboard as when a person uses its menu.
+// It closes, when `inside` has not closed it, once it has the keyboard itself: closed before,
+// a dialog keeps as its default the button that Qt tells of the focus as the dialog shows.
+void whileOpen(QDialog* dialog, std::function<void()> inside, void (MainWindow::*open)(),
+               Acting when = Acting::OnceActive) {
+    activateMain();
+    bool ran = false;
+    appfixture::whenShown(dialog, [&] {
+        if (when == Acting::OnceActive) waitActive(dialog);
+        ran = true;
+        inside();
+        // A failed check inside still closes the dialog.
+        if (dialog->isVisible()) {
+            waitActive(dialog);
+            dialog->reject();
+        }
+    });
+    (appfixture::mainWindow().*open)();
+    QVERIFY(ran);
+    QVERIFY(!dialog->isVisible());
 }
 
 // Presses a key as a person presses it: on the widget that has the keyboard focus.
@@ -687,7 +698,8 @@ void TestDialogs::dialogsCentredOverMainWindow() {
                 transientParent = dialog->windowHandle()->transientParent();
             },
             dialog == (&appfixture::aboutDialog()) ? &MainWindow::showAbout
-                                                   : &MainWindow::showPreferences);
+                                                   : &MainWindow::showPreferences,
+            Acting::AsItShows);
         QCOMPARE(placed.left(), (m.width() - placed.width()) / 2 + m.left());
         QCOMPARE(placed.top(), (m.height() - placed.height()) / 2 + m.top());
         // The dialog is transient for the main window, for a compositor that places windows itself,
