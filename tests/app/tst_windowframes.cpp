@@ -1,7 +1,7 @@
-// The main window's place on its screen: centred by its outer bounds, and never with its title
-// bar above or left of the screen's available area. The fixed-size windows asked to maximise,
-// as a title bar that Qt draws asks: each takes the size it is given, then comes back to its
-// own size and place, the game unchanged.
+// Tests the main window's place on its screen: it is centred by its outer bounds, and never has its
+// title bar above or left of the screen's available area. Asked to maximise, as a title bar that Qt
+// draws asks, each fixed-size window takes the size it is given, then comes back to its own size
+// and place, the game unchanged.
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -21,7 +21,7 @@
 
 namespace {
 
-// Whether a window has been in the maximised state while watched, and its largest size.
+// Watches whether a window has been in the maximised state, and its largest size.
 class StateWatch : public QObject {
 public:
     explicit StateWatch(QWidget* window) : window_(window) { window->installEventFilter(this); }
@@ -94,7 +94,7 @@ void TestWindowFrames::maximisedComesBack_data() {
     });
 }
 
-// The native window's state set to maximised, as Qt's own title bar sets it: the offscreen
+// Sets the native window's state to maximised, as Qt's own title bar sets it: the offscreen
 // platform then gives the window its screen's available area, as a compositor would.
 void TestWindowFrames::maximisedComesBack() {
     QFETCH(std::function<QWidget*()>, window);
