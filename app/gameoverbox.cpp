@@ -1,5 +1,12 @@
 #include "gameoverbox.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QSpacerItem>
+#include <QWindow>
+
 #include "game.h"
 #include "yesnobox.h"
 
@@ -17,11 +24,54 @@ QString gameOverText(std::int32_t result) {
     }
 }
 
+// The client width at which the title bar that Qt draws on Wayland (its decoration plugin,
+// bradient) shows `caption` whole, 5 pixels clear of what it cuts the caption off at. It
+// centres the caption, in type 14 pixels high, across the window's outer width, and cuts it
+// off 5 pixels before its three buttons, which end 8 pixels in from the right edge: 77 pixels
+// from that edge, the 3-pixel border included. A centred caption clears them when the outer
+// width is the caption's and twice that.
+int clientWidthForCaption(const QString& caption) {
+    constexpr int kSpacing = 5;
+    constexpr int kButtonsReserve = 8 + 3 * 18 + 2 * kSpacing + kSpacing;
+    constexpr int kBorder = 3;
+    QFont font;
+    font.setPixelSize(14);
+    return QFontMetrics(font).horizontalAdvance(caption) + 2 * (kButtonsReserve + kSpacing) -
+           2 * kBorder;
+}
+
+// A message box sets its own size, each time it is laid out, from what its layout needs: a
+// spacer across the foot of its layout makes it need `width` at least.
+void widen(YesNoBox& box, int width) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    const QMargins margins = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// A Wayland client cannot place its windows: the box is made a child window of the owner's
+// (xdg_toplevel.set_parent), which a compositor that places children over their parent puts
+// over it. Where Qt draws the title bars (the owner's has one of Qt's), the box is made wide
+// enough for its caption.
+void ownOnWayland(YesNoBox& box, const QWidget* owner) {
+    if (owner == nullptr || QGuiApplication::platformName() != QLatin1String("wayland")) return;
+    QWindow* parent = owner->windowHandle();
+    if (parent == nullptr) return;
+    box.winId();
+    box.windowHandle()->setTransientParent(parent);
+    if (parent->frameMargins().top() > 0) widen(box, clientWidthForCaption(box.windowTitle()));
+}
+
 }  // namespace
+
+GameOverBox::GameOverBox(QWidget* owner) : owner_(owner) {}
 
 bool GameOverBox::playAgain(std::int32_t result) {
     YesNoBox box(tr("Game over"), gameOverText(result));
     box.setDefaultButton(QMessageBox::No);
+    ownOnWayland(box, owner_);
     waiting_.append(&box);
     const bool yes = box.ask();
     waiting_.removeOne(&box);
