@@ -24,12 +24,13 @@ QString gameOverText(std::int32_t result) {
     }
 }
 
-// The client width at which the title bar that Qt draws on Wayland (its decoration plugin,
-// bradient) shows `caption` whole, 5 pixels clear of what it cuts the caption off at. It
-// centres the caption, in type 14 pixels high, across the window's outer width, and cuts it
-// off 5 pixels before its three buttons, which end 8 pixels in from the right edge: 77 pixels
-// from that edge, the 3-pixel border included. A centred caption clears them when the outer
-// width is the caption's and twice that.
+// The client width at which the title bar that Qt draws on Wayland (Qt 6.4's decoration
+// plugin, bradient) shows `caption` whole, with 5 pixels to spare on either side. The title bar
+// centres the caption, in 14-pixel type, across the window's outer width and cuts it off 5
+// pixels before its three buttons (18 pixels wide, 5 apart, the last one 8 pixels in from the
+// right edge): 77 pixels from the outer right edge. Centred, the caption clears them when the
+// outer width is the caption's with 77 and the 5 to spare on each side; the client area is
+// the outer width less the 3-pixel border on each side.
 int clientWidthForCaption(const QString& caption) {
     constexpr int kSpacing = 5;
     constexpr int kButtonsReserve = 8 + 3 * 18 + 2 * kSpacing + kSpacing;
@@ -53,8 +54,9 @@ void widen(YesNoBox& box, int width) {
 
 // A Wayland client cannot place its windows: the box is made a child window of the owner's
 // (xdg_toplevel.set_parent), which a compositor that places children over their parent puts
-// over it. Where Qt draws the title bars (the owner's has one of Qt's), the box is made wide
-// enough for its caption.
+// over it. Where Qt draws the title bars, the box is made wide enough for its caption: there
+// the owner's frame has Qt's title bar, while a compositor's own title bar (KWin's) leaves Qt
+// no frame.
 void ownOnWayland(YesNoBox& box, const QWidget* owner) {
     if (owner == nullptr || QGuiApplication::platformName() != QLatin1String("wayland")) return;
     QWindow* parent = owner->windowHandle();

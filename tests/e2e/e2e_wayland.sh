@@ -184,17 +184,18 @@ expect_kwin_actions() {
 readonly kBorder=3 kTitleBar=30 kIconLeft=8 kIconTop=4 kIconSize=22
 readonly kCaptionLeft=35 kCaptionRight=77
 
-# The main window's outer bounds: sets main_x, main_y, main_w, main_h. Under KWin its frame;
-# where Qt draws the title bar, its window geometry from the protocol log, placed by the board.
+# The outer bounds of the main window, which owns the others: sets owner_x, owner_y, owner_w,
+# owner_h. Under KWin its frame; where Qt draws the title bar, its window geometry from the
+# protocol log, placed by the board.
 find_main_window() {
     if [[ $compositor == kwin ]]; then
         expect_kwin_actions "$kTitle" main
-        main_x=$win_x main_y=$win_y main_w=$win_w main_h=$win_h
+        owner_x=$win_x owner_y=$win_y owner_w=$win_w owner_h=$win_h
         return
     fi
-    main_x=$((board_x - kBorder)) main_y=$((board_y - kMenuBarHeight - kTitleBar))
+    owner_x=$((board_x - kBorder)) owner_y=$((board_y - kMenuBarHeight - kTitleBar))
     window_size "$(toplevel_surface head)"
-    main_w=$win_w main_h=$win_h
+    owner_w=$win_w owner_h=$win_h
 }
 
 # The outer size of the window of xdg_surface $1, as its last window geometry in the protocol
@@ -211,7 +212,7 @@ window_size() {
 # $1, found by the window icon that Qt draws in its title bar, the same as in the main
 # window's in start-position.png; $2 names the window. Sets win_x, win_y.
 find_window() {
-    local icon_x=$((main_x + kIconLeft)) icon_y=$((main_y + kIconTop)) x y others=0
+    local icon_x=$((owner_x + kIconLeft)) icon_y=$((owner_y + kIconTop)) x y others=0
     while read -r _ x y; do
         ((x == icon_x && y == icon_y)) && continue
         others=$((others + 1))
@@ -242,10 +243,10 @@ expect_caption_whole() {
 # Prints where window $1 (outer bounds win_x, win_y, win_w x win_h) lies, and its centre's
 # offset from the main window's: sets off_x, off_y.
 report_place() {
-    off_x=$(((2 * win_x + win_w - 2 * main_x - main_w) / 2))
-    off_y=$(((2 * win_y + win_h - 2 * main_y - main_h) / 2))
+    off_x=$(((2 * win_x + win_w - 2 * owner_x - owner_w) / 2))
+    off_y=$(((2 * win_y + win_h - 2 * owner_y - owner_h) / 2))
     echo "$compositor placed $1 ($win_w x $win_h) at ($win_x, $win_y), the main window" \
-        "($main_w x $main_h) being at ($main_x, $main_y): its centre ($off_x, $off_y) off the" \
+        "($owner_w x $owner_h) being at ($owner_x, $owner_y): its centre ($off_x, $off_y) off the" \
         "main window's"
 }
 
