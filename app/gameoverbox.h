@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 
 #include "gameoverquestion.h"
 
@@ -13,12 +15,15 @@ class GameOverBox final : public GameOverQuestion {
     Q_DECLARE_TR_FUNCTIONS(GameOverBox)
 
 public:
-    GameOverBox() = default;
+    // On Wayland each box is a child window of `owner`'s (the main window's), and as wide as
+    // its caption needs where Qt draws the title bar; elsewhere a box has no owner.
+    explicit GameOverBox(QWidget* owner = nullptr);
 
     bool playAgain(std::int32_t result) override;
     void abandon() override;
 
 private:
+    QPointer<QWidget> owner_;
     // The boxes waiting for their answers, the innermost last.
     QList<YesNoBox*> waiting_;
 };
