@@ -357,9 +357,8 @@ void TestWhileThinking::dialogPausesSearch() {
     comparePictureWithBoard();
 }
 
-// A depth-6 choice, slowed down to last a while, pumps the event loop regularly: at least
-// once in every 100 ms on average (the hook aims at one pump per 10 ms; the bound leaves
-// room for a loaded machine).
+// A depth-6 choice, slowed down to last a while, runs the hook: the event loop is pumped at
+// least once. When the pumps fall due is tst_eventpump's; the rate seen here is printed.
 void TestWhileThinking::hookPumpsDuringLongSearch() {
     const std::int64_t before = appfixture::pumpCount();
     QElapsedTimer clock;
@@ -368,8 +367,7 @@ void TestWhileThinking::hookPumpsDuringLongSearch() {
     const qint64 elapsed = clock.elapsed();
     const std::int64_t pumps = appfixture::pumpCount() - before;
     QVERIFY(move.FromSq >= 9 && move.FromSq <= 12);
-    QVERIFY2(pumps >= 1 && pumps >= elapsed / 100 - 1,
-             qPrintable(QString("%1 pumps in %2 ms").arg(pumps).arg(elapsed)));
+    QVERIFY(pumps >= 1);
     qInfo("%lld pumps in %lld ms", static_cast<long long>(pumps), static_cast<long long>(elapsed));
 }
 
