@@ -30,6 +30,8 @@ full=(
     locales
     # The screen reader tests (tests/a11y): the accessibility bus, pyatspi, Orca, its speech server.
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher
+    # The load beside the starts of scripts/start-hunt.sh.
+    stress-ng
 )
 
 case ${1:-full} in
