@@ -10,8 +10,12 @@ namespace windowframes {
 
 enum class TitleButtons { CloseAndMinimise, CloseOnly };
 
-// A frame of a fixed size around the window's client area as it is laid out now, with the
-// title bar's buttons given; the window comes back from any maximising (MaximiseRefusal).
+// A fixed frame with the title bar's buttons given: on Windows the single border of a window
+// that cannot be resized (no sizing border, no maximise button); the window comes back from any
+// maximising (MaximiseRefusal). The window keeps the size it gives itself.
+void setFixedTitleButtons(QWidget* window, TitleButtons buttons);
+
+// setFixedTitleButtons, with the window's size fixed at its client area as it is laid out now.
 void setFixedFrame(QWidget* window, TitleButtons buttons);
 
 // For a window the main window waits for (a dialog, the question), from its changeEvent: when a
