@@ -66,7 +66,7 @@ step "the zip's entries: sorted, the top changelog entry's time, no extra fields
 timestamp=$(dpkg-parsechangelog -STimestamp -l "$source/packaging/changelog")
 expected=$(TZ=UTC date -d "@$timestamp" '+%Y%m%d.%H%M%S')
 echo "$timestamp, $expected UTC"
-zipinfo -T "$out/umask077.zip" | sed '1d;$d' >"$out/entries.txt"
+zipinfo -T "$out/umask077.zip" | grep "^-" >"$out/entries.txt"
 awk '{ print $NF }' "$out/entries.txt" >"$out/names.txt"
 LC_ALL=C sort -c "$out/names.txt" || fail "the zip's entries are not sorted"
 others=$(awk -v t="$expected" '$(NF - 1) != t' "$out/entries.txt")
