@@ -16,6 +16,12 @@ endif()
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
     -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 
+# WebAssembly has none of these: emscripten has no stack protector (the link fails on
+# __stack_chk_guard), no fortified C library and no ELF relocations.
+if(EMSCRIPTEN)
+    return()
+endif()
+
 # CMake reads no CPPFLAGS of its own; a packager's (dpkg-buildflags gives _FORTIFY_SOURCE
 # there) go to every compile.
 set(QUINDLE_CPPFLAGS "$ENV{CPPFLAGS}" CACHE STRING
