@@ -83,6 +83,7 @@ for file in /usr/share/emscripten/*; do
     ln -s "$file" "$emroot/"
 done
 for tool in emcc em++ emar emranlib; do
+    # shellcheck disable=SC2016 # the wrapper expands NODE_PATH when it runs
     printf '#!/bin/sh\nNODE_PATH=${NODE_PATH:-/usr/share/nodejs} exec /usr/bin/%s "$@"\n' \
         "$tool" >"$emroot/$tool"
     chmod +x "$emroot/$tool"

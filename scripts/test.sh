@@ -8,9 +8,10 @@
 #
 # What does not wait for another part runs beside it, each part with its output in a log that
 # is shown when it ends: the whole command fails when any part fails. The dev tree's build
-# and tests are the longest chain and keep the full JOBS; the sanitizer tree, and the MinGW
-# tree with the packagers' builds after it, are built and tested beside them with half the
-# jobs each, their builds at a lower priority, taking the cores that the dev tree leaves idle.
+# and tests are the longest chain and keep the full JOBS; the sanitizer tree, the MinGW tree
+# with the packagers' builds after it, and the browser's tree are built and tested beside them
+# with half the jobs each, their builds at a lower priority, taking the cores that the dev tree
+# leaves idle.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case ${1:-} in
@@ -110,6 +111,19 @@ mingw() {
     JOBS=$side_jobs nice -n 10 scripts/check-build.sh
 }
 
+# The game in the browser: Qt for the browser made from Debian's sources with emscripten once
+# per machine (kept outside the checkout), the page and its zip, and the page's tests in
+# Chromium and Firefox. Like the downloads' tests, they play the Linux program for its reply
+# and read the screen with the dev tree's picture reader: they wait for that tree's build.
+web() {
+    JOBS=$jobs nice -n 10 scripts/build-qt-wasm.sh
+    cmake --preset wasm
+    nice -n 10 cmake --build --preset wasm -j "$side_jobs"
+    nice -n 10 cmake --build --preset wasm --target package
+    wait_for_dev_build
+    ctest --preset wasm -j "$side_jobs"
+}
+
 # The dev tree: every test, with the Debian package for the package test (lintian, the
 # unpacked files, the packaged program). The end-to-end tests wait on their X servers and
 # compositors most of the time: they run in a ctest of their own beside the others, with as
@@ -131,6 +145,7 @@ wait_for_dev_build() {
 
 part sanitizers sanitizers
 part mingw mingw
+part web web
 if build_dev dev-all "$side_jobs"; then
     touch "$logs/dev-built"
     part dev dev_tests

@@ -66,8 +66,11 @@
             const doing = status === "Compiling" ? "Preparing" : "Loading";
             say("loading", doing + " the game\u2026", false);
         },
+        // A file missing on the server or cut short (Qt's loader tells the latter as a body
+        // read twice, when it tries to compile what it fetched once more).
         showError(error) {
-            fail("The game could not be loaded: " + error + ". Reload the page to try again.");
+            say("failed", "The game could not be loaded: one of its files on the server is " +
+                "missing or incomplete, or the connection broke off (" + error + ").", true);
         },
         showCanvas() {
             running = true;
