@@ -154,6 +154,18 @@ async function waitBoard(wanted, when, ms = kWaitMs) {
     fail(`${when}: the board shows ${cells || "no board"}`);
 }
 
+// Waits until the start position shows with the board's left edge at `left`, looked for
+// afresh in every screenshot.
+async function waitCentred(left, when) {
+    const until = Date.now() + kWaitMs;
+    while (Date.now() < until) {
+        board = null;
+        if ((await look()) === kStart && board.x === left) return;
+        await sleep(100);
+    }
+    fail(`${when}: the board is not at ${left} but at ${board ? board.x : "no place"}`);
+}
+
 const readable = (cells) => cells.length === 32 && !cells.includes("?");
 const withSquare = (cells, square, letter) =>
     cells.slice(0, square - 1) + letter + cells.slice(square);
@@ -282,6 +294,12 @@ const scenarios = {
         const middle = board.y + kBoard / 2;
         if (Math.abs(middle - kViewport.height / 2) > 40)
             fail(`the board's middle is at ${middle}, far from the page's ${kViewport.height / 2}`);
+        step("a page made smaller: the window centred in it again");
+        const smaller = { width: 800, height: 700 };
+        await page.setViewport({ ...smaller, deviceScaleFactor: ratio });
+        await waitCentred((smaller.width - kBoard) / 2, "in the smaller page");
+        await page.setViewport({ ...kViewport, deviceScaleFactor: ratio });
+        await waitCentred(left, "in the page again");
 
         step("the hand cursor over a movable piece, the arrow elsewhere");
         const cursor = () => page.$eval("#screen", (canvas) => canvas.style.cursor);

@@ -15,22 +15,48 @@
 #   ratio2   the board drawn at the screen's resolution at a device pixel ratio of 2
 #   german   the browser's language German: the game's texts and access keys in German
 #   errors   no WebAssembly, no WebGL 2, no quindle.wasm, one cut short, the page as a file
+#   zip      the download unpacked: its files, the compressed copies the same wasm, and then
+#            play on the page it holds
 #
 #   web_test.sh BROWSER SCENARIO WEB LINUX_QUINDLE READ_BOARD PICTURES OUTDIR
 #
-# WEB: the page's folder (build-wasm/web); LINUX_QUINDLE, READ_BOARD: the program and the
+# WEB: the page's folder (build-wasm/web), for zip the download (cmake --build --preset wasm
+# --target package); LINUX_QUINDLE, READ_BOARD: the program and the
 # screenshot reader of a Linux build; PICTURES: tests/app/pictures; OUTDIR: the scratch folder.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/e2e/desktop.sh source-path=SCRIPTDIR/../..
 source "$here/../e2e/desktop.sh"
 expect_args 7 "BROWSER SCENARIO WEB LINUX_QUINDLE READ_BOARD PICTURES OUTDIR" "$@"
-readonly browser=$1 scenario=$2
+readonly browser=$1
+scenario=$2
 # Absolute: the driver runs in this folder.
 web=$(realpath -m "$3") linux_quindle=$(realpath -m "$4") reader=$(realpath -m "$5")
 pictures=$(realpath -m "$6") out=$(realpath -m "$7")
-readonly web linux_quindle reader pictures out
+readonly linux_quindle reader pictures out
 readonly ratio=1 kScreen=1280x1024x24
+
+prepare node python3 "/usr/bin/$browser" Xvfb xdotool xwininfo import convert compare unzip \
+    brotli
+
+if [[ $scenario == zip ]]; then
+    step "unpacked $(basename "$web")"
+    [[ -f $web ]] || fail "no zip at $web: build it with cmake --build --preset wasm --target package"
+    unzip -q "$web" -d "$out/unpacked"
+    web=$out/unpacked/$(basename "$web" .zip)
+    [[ -d $web ]] || fail "the zip holds no folder $(basename "$web")"
+    (cd "$web" && find . -type f | sort) | tee "$out/files.txt"
+    for file in index.html page.js qtloader.js quindle.js quindle.wasm quindle.wasm.gz \
+        quindle.wasm.br quindle.png LICENSE.txt licenses/Qt.txt licenses/emscripten.txt; do
+        [[ -f $web/$file ]] || fail "the zip has no $file"
+    done
+    gzip -dc "$web/quindle.wasm.gz" | cmp -s - "$web/quindle.wasm" ||
+        fail "quindle.wasm.gz does not hold quindle.wasm"
+    brotli -dc "$web/quindle.wasm.br" | cmp -s - "$web/quindle.wasm" ||
+        fail "quindle.wasm.br does not hold quindle.wasm"
+    scenario=play
+fi
+readonly web scenario
 
 [[ -f $web/index.html && -f $web/quindle.wasm ]] ||
     fail "no page at $web: build it with cmake --build --preset wasm"
@@ -38,8 +64,6 @@ readonly ratio=1 kScreen=1280x1024x24
     fail "no Linux build at $(dirname "$linux_quindle"): build it with cmake --build --preset dev"
 [[ -d $here/node_modules/puppeteer-core ]] ||
     fail "no puppeteer-core in $here/node_modules: scripts/setup.sh installs it"
-prepare node python3 "/usr/bin/$browser" Xvfb xdotool xwininfo import convert compare
-
 # Serves folder $1 (with the further arguments of serve.py) on a free port of 127.0.0.1;
 # sets $port.
 serve() {
