@@ -25,6 +25,9 @@ const kPlyCap = 300;
 // (tests/e2e/e2e_scale2.sh counts the same).
 const kMinMixedBlocks = 100;
 const kViewport = { width: 1024, height: 768 };
+// A page frozen by a nested event loop that never waits (Qt 6.4 without the project's patch)
+// takes no more input: the protocol's calls give up after this.
+const kProtocolMs = 60000;
 
 let browser;
 let page;
@@ -53,14 +56,15 @@ async function launch({ language = "en-US", scale = 1, without = null } = {}) {
             `--lang=${language}`, `--accept-lang=${language}`];
         if (without === "webgl2") args.push("--disable-webgl2");
         browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true,
-            args, env: { ...process.env, LANGUAGE: language } });
+            args, protocolTimeout: kProtocolMs });
     } else {
         const prefs = { "intl.accept_languages": language, "intl.locale.requested": language };
         if (without === "webgl2") prefs["webgl.enable-webgl2"] = false;
         if (without === "wasm") prefs["javascript.options.wasm"] = false;
         // Headless Firefox has no WebGL here: it draws through Mesa in the test's X server.
         browser = await puppeteer.launch({ browser: "firefox",
-            executablePath: "/usr/bin/firefox-esr", headless: false, extraPrefsFirefox: prefs });
+            executablePath: "/usr/bin/firefox-esr", headless: false, extraPrefsFirefox: prefs,
+            protocolTimeout: kProtocolMs });
     }
     page = await browser.newPage();
     // Chromium has no switch that leaves WebAssembly out: the page's scripts find none.
