@@ -9,6 +9,9 @@
 #include "displayguard.h"
 #include "mainwindow.h"
 #include "translations.h"
+#ifdef Q_OS_WASM
+#include "browserpage.h"
+#endif
 
 namespace {
 
@@ -49,7 +52,14 @@ int main(int argc, char* argv[]) {
     int code = 0;
     {
         MainWindow window;
+#ifdef Q_OS_WASM
+        // In the browser exec() hands the page back to the browser at once and never returns:
+        // the page, the window and this frame live on while the browser runs the events.
+        BrowserPage page(&window, translations.language());
+        page.show();
+#else
         window.show();
+#endif
         // A newly shown main window takes the focus, with or without a window manager.
         window.activateWindow();
         code = QApplication::exec();

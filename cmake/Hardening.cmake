@@ -21,6 +21,12 @@ if(WIN32)
     return()
 endif()
 
+# WebAssembly has none of these: emscripten has no stack protector (the link fails on
+# __stack_chk_guard), no fortified C library and no ELF relocations.
+if(EMSCRIPTEN)
+    return()
+endif()
+
 # CMake reads no CPPFLAGS of its own; a packager's (dpkg-buildflags gives _FORTIFY_SOURCE
 # there) go to every compile.
 set(QUINDLE_CPPFLAGS "$ENV{CPPFLAGS}" CACHE STRING

@@ -30,10 +30,35 @@ echo "clang-format: ${#formatted[@]} files as .clang-format has them"
 mapfile -t tidied < <(sources 'src/*.cpp' 'app/*.cpp')
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
+# The sources that only the browser's build compiles (app/browserpage.cpp) are checked with
+# the compile commands of build-wasm/ when it is there, with emscripten's system headers
+# (clang-tidy does not know em++'s own), and left out otherwise.
+native=() browser=()
+for file in "${tidied[@]}"; do
+    if grep -q "\"file\": \"[^\"]*/$file\"" "$build/compile_commands.json"; then
+        native+=("$file")
+    elif [[ -f build-wasm/compile_commands.json ]] &&
+        grep -q "\"file\": \"[^\"]*/$file\"" build-wasm/compile_commands.json; then
+        browser+=("$file")
+    else
+        echo "clang-tidy: $file is compiled by neither $build nor build-wasm: left out"
+    fi
+done
+tidied=("${native[@]}" "${browser[@]}")
 # One clang-tidy a file, in parallel; each writes its own log so that reports do not mix.
-printf '%s\n' "${tidied[@]}" | xargs -P "${JOBS:-$(nproc)}" -I{} sh -c \
+printf '%s\n' "${native[@]}" | xargs -P "${JOBS:-$(nproc)}" -I{} sh -c \
     'clang-tidy-14 -p "$1" --quiet "$2" >"$3/$(echo "$2" | tr / _).log" 2>&1 || true' \
     _ "$build" {} "$logs"
+if ((${#browser[@]} > 0)); then
+    sysroot=/usr/share/emscripten/cache/sysroot/include
+    builtins=$(ls -d /usr/lib/llvm-14/lib/clang/*/include | head -n 1)
+    for file in "${browser[@]}"; do
+        clang-tidy-14 -p build-wasm --quiet --extra-arg=--target=wasm32-unknown-emscripten \
+            --extra-arg=-nostdinc --extra-arg=-isystem"$sysroot/c++/v1" \
+            --extra-arg=-isystem"$builtins" --extra-arg=-isystem"$sysroot" \
+            --extra-arg=-D__EMSCRIPTEN__ "$file" >"$logs/$(echo "$file" | tr / _).log" 2>&1 || true
+    done
+fi
 if grep -q -E '(warning|error):' "$logs"/*.log; then
     cat "$logs"/*.log | grep -v -E '^[0-9]+ warnings? (generated|treated as errors)'
     echo "FAIL: clang-tidy findings (.clang-tidy)" >&2

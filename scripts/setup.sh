@@ -6,7 +6,8 @@
 #     run    building and running the game (scripts/run.sh)
 #     quick  the test command's quick tier: the test suites, the benchmarks, the style check
 #     full   the whole test command: sanitizers, fuzzing, the desktops and compositors of the
-#            end-to-end tests, Windows under Wine, the baseline CPU, the package's tools
+#            end-to-end tests, Windows under Wine, the browser and its two browsers (with
+#            the npm packages of tests/web), the baseline CPU, the package's tools
 set -euo pipefail
 
 # The translations are part of the game's build: lrelease, lupdate and their CMake package.
@@ -32,6 +33,9 @@ full=(
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher
     # The load beside the starts of scripts/start-hunt.sh.
     stress-ng
+    # The game in the browser: emscripten (Qt for the browser, scripts/build-qt-wasm.sh), the
+    # download's compressor, the two browsers of its tests and Node for their driver.
+    emscripten brotli chromium firefox-esr nodejs
 )
 
 case ${1:-full} in
@@ -47,7 +51,25 @@ for pkg in "${packages[@]}"; do
         missing+=("$pkg")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# Debian's nodejs comes without npm; another build of Node may bring its own.
+if [[ ${1:-full} == full ]] && ! command -v npm >/dev/null; then
+    missing+=(npm)
+fi
+
+# The browser tests' npm packages, as tests/web/package-lock.json pins them: puppeteer-core
+# drives the installed browsers and downloads none.
+web_packages() {
+    [[ ${1:-full} == full ]] || return 0
+    local web
+    web=$(dirname "$0")/../tests/web
+    [[ $web/node_modules/.package-lock.json -nt $web/package-lock.json ]] && return 0
+    (cd "$web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts --quiet)
+}
+
+if [ ${#missing[@]} -eq 0 ]; then
+    web_packages "$@"
+    exit 0
+fi
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -61,3 +83,4 @@ echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
     -o DPkg::Lock::Timeout=600 "${missing[@]}"
+web_packages "$@"

@@ -10,7 +10,7 @@
 # tests), or a script, which `cmake --workflow --preset NAME` or the script reruns alone. They
 # run side by side, each with its output in a log that is shown when it ends: the whole
 # command fails when any part fails. The dev tree's build and tests are the longest chain and
-# keep the full JOBS; the sanitizer and Windows trees and the packagers' builds run beside them
+# keep the full JOBS; the sanitizer, Windows and browser trees and the packagers' builds run beside them
 # with half the jobs each, at a lower priority, taking the cores that the dev tree leaves idle.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -111,6 +111,16 @@ windows() {
     after dev-build beside cmake --workflow --preset mingw
 }
 
+# The game in the browser: Qt for the browser made from Debian's sources with emscripten once
+# per machine (kept outside the checkout), with every job at a lower priority. Then the
+# browser tree's workflow: the page and its zip, and the page's tests in Chromium and Firefox,
+# which, like the downloads' tests, play the Linux program for its reply and read the screen
+# with the dev tree's picture reader: the workflow waits for that tree's build.
+web() {
+    with_jobs "$jobs" nice -n 10 scripts/build-qt-wasm.sh
+    after dev-build beside cmake --workflow --preset wasm
+}
+
 # The parts. The dev tree's tests wait for its build; the end-to-end tests wait on their X
 # servers and compositors most of the time: they run in a ctest of their own beside the
 # others, with as many jobs again.
@@ -119,5 +129,6 @@ part dev-tests after dev-build with_jobs "$jobs" ctest --preset dev-all
 part e2e after dev-build with_jobs "$jobs" ctest --preset e2e
 part sanitizers beside cmake --workflow --preset sanitizers
 part windows windows
+part web web
 part packagers beside scripts/check-build.sh
 wait_for_parts

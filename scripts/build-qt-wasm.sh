@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Makes Qt for the browser (WebAssembly) from Debian's own qt6-base source package (the version
+# of the installed qt6-base-dev) with Debian's emscripten, unless it is already made, and
+# applies the project's patches to it (scripts/qt-wasm-*.patch). It is kept once per machine,
+# outside every checkout, in a folder named by the Qt version and a hash of this recipe and the
+# patches: a changed recipe makes a new one. The folder's emsdk/ is the Emscripten SDK that
+# Qt's CMake files look for (EMSDK): links to Debian's emscripten, and its compilers with
+# Node's modules found (NODE_PATH).
+#   scripts/build-qt-wasm.sh            make it if missing, then print its folder
+#   scripts/build-qt-wasm.sh --prefix   print the folder only, made or not
+# QUINDLE_QT_CACHE (default: ${XDG_CACHE_HOME:-$HOME/.cache}/quindle) sets where it is kept,
+# JOBS (default: every core) the parallel jobs of the build, QUINDLE_DEBIAN_MIRROR and
+# QUINDLE_DEBIAN_SECURITY the archives the sources come from (default: Debian's own).
+set -euo pipefail
+
+case ${1:-} in
+    "" | --prefix) ;;
+    *) echo "usage: scripts/build-qt-wasm.sh [--prefix]" >&2 && exit 2 ;;
+esac
+
+scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+patches=("$scripts"/qt-wasm-*.patch)
+debian_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+qt_version=${debian_version%%+*}
+# The recipe: this script without its comments and blank lines, and the patches' changes
+# without their descriptions, which change nothing made.
+recipe=$({
+    grep -Ev '^[[:space:]]*(#|$)' "${BASH_SOURCE[0]}"
+    for patch in "${patches[@]}"; do sed -n '/^--- /,$p' "$patch"; done
+} | sha256sum | cut -c1-12)
+cache=${QUINDLE_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quindle}
+prefix=$cache/qt-$qt_version-wasm-$recipe
+if [[ ${1:-} == --prefix ]]; then
+    echo "$prefix"
+    exit 0
+fi
+
+mkdir -p "$cache"
+# One build at a time per folder: a second caller waits for the first and then reuses it.
+exec 9>"$prefix.lock"
+flock 9
+if [[ -e $prefix/.complete ]]; then
+    echo "$prefix"
+    exit 0
+fi
+
+work=$prefix.work
+rm -rf "$work" "$prefix"
+mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts"
+started=$SECONDS
+trap 'echo "Qt for the browser not made; its logs: $work" >&2; tail -n 20 "$work"/*.log >&2' ERR
+
+# Debian's source package, through apt with a sources list and state of its own: the system's
+# lists stay as they are.
+cat >"$work/apt/sources.list" <<EOF
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] ${QUINDLE_DEBIAN_MIRROR:-http://deb.debian.org/debian} bookworm main
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] ${QUINDLE_DEBIAN_SECURITY:-http://deb.debian.org/debian-security} bookworm-security main
+EOF
+apt_options=(-o "Dir::Etc::sourcelist=$work/apt/sources.list"
+    -o "Dir::Etc::sourceparts=$work/apt/parts" -o "Dir::State::Lists=$work/apt/lists"
+    -o "Dir::Cache=$work/apt/cache" -o APT::Sandbox::User=root)
+apt-get -qq "${apt_options[@]}" update
+(cd "$work" && apt-get -qq "${apt_options[@]}" source --download-only "qt6-base=$debian_version")
+# No signature check here: apt has checked every file against the archive's signed index
+# (the .dsc's own signature would need the keyring of Debian's developers).
+dpkg-source --no-check -x "$work"/qt6-base_*.dsc "$work/src" >/dev/null 2>"$work/unpack.log"
+for patch in "${patches[@]}"; do
+    patch -d "$work/src" -p1 --quiet <"$patch"
+done
+fetched=$SECONDS
+
+# The Emscripten SDK as Qt's CMake files expect it: $EMSDK/.emscripten names the emscripten
+# tree below $EMSDK, which holds the compilers and emscripten's CMake files. The compilers are
+# Debian's, told where Debian's Node modules (acorn) are: this machine's node may not look
+# there of itself. Debian's emscripten keeps its prebuilt system libraries in a frozen cache
+# of its own, so EM_CACHE stays unset.
+emsdk=$prefix/emsdk
+emroot=$emsdk/upstream/emscripten
+mkdir -p "$emroot"
+sed "s|^EMSCRIPTEN_ROOT = .*|EMSCRIPTEN_ROOT = '/upstream/emscripten'|" \
+    /usr/share/emscripten/.emscripten >"$emsdk/.emscripten"
+for file in /usr/share/emscripten/*; do
+    ln -s "$file" "$emroot/"
+done
+for tool in emcc em++ emar emranlib; do
+    # shellcheck disable=SC2016 # the wrapper expands NODE_PATH when it runs
+    printf '#!/bin/sh\nNODE_PATH=${NODE_PATH:-/usr/share/nodejs} exec /usr/bin/%s "$@"\n' \
+        "$tool" >"$emroot/$tool"
+    chmod +x "$emroot/$tool"
+done
+export EMSDK=$emsdk PATH=$emroot:$PATH
+unset EM_CACHE
+
+# Core, Gui and Widgets, static, with asyncify: a nested event loop (a dialog's exec) returns
+# to the browser while it waits. Debian's own Qt gives the tools that run at build time (moc,
+# rcc, uic). The bundled libraries stand in for the system's, which the browser lacks.
+mkdir -p "$work/build"
+(cd "$work/build" && "$work/src/configure" -prefix "$prefix" -qt-host-path /usr \
+    -platform wasm-emscripten -static -release -device-option QT_EMSCRIPTEN_ASYNCIFY=1 \
+    -nomake examples -nomake tests \
+    -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -no-zstd -no-icu -no-dbus \
+    -- -Wno-dev -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF \
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_testlib=OFF \
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF) >"$work/configure.log" 2>&1
+configured=$SECONDS
+cmake --build "$work/build" -j "${JOBS:-$(nproc)}" >"$work/build.log" 2>&1
+cmake --install "$work/build" >/dev/null
+echo "Qt $qt_version for the browser: sources $((fetched - started)) s," \
+    "configure $((configured - fetched)) s," \
+    "build $((SECONDS - configured)) s with ${JOBS:-$(nproc)} jobs" | tee "$prefix/build-time.txt" >&2
+touch "$prefix/.complete"
+rm -rf "$work"
+echo "$prefix"
