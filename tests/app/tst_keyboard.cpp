@@ -399,7 +399,7 @@ void TestKeyboard::cellNames_data() {
     QTest::addColumn<QString>("name");
     const QString start = "wwww wwww wwww .... .... bbbb bbbb bbbb";
     QTest::newRow("a1, bottom left") << start << QPoint(1, 1) << "a1 white man";
-    QTest::newRow("b1") << start << QPoint(2, 1) << "b1 light square";
+    QTest::newRow("b1") << start << QPoint(2, 1) << "b1 light";
     QTest::newRow("d4") << start << QPoint(4, 4) << "d4 empty";
     QTest::newRow("h8, top right") << start << QPoint(8, 8) << "h8 black man";
     QTest::newRow("a7") << start << QPoint(1, 7) << "a7 black man";
@@ -435,7 +435,7 @@ void TestKeyboard::focusedCell() {
     QAccessibleInterface* focused =
         QAccessible::queryAccessibleInterface(&boardView())->focusChild();
     QVERIFY(focused != nullptr);
-    QCOMPARE(focused->text(QAccessible::Name), "e4 light square");
+    QCOMPARE(focused->text(QAccessible::Name), "e4 light");
     QCOMPARE(accessibleTable()->cellAt(4, 4), focused);
     QVERIFY(focused->state().focused);
     QVERIFY(!accessibleTable()->cellAt(5, 4)->state().focused);
@@ -462,15 +462,15 @@ void TestKeyboard::movesAreTold_data() {
     const QString start = "wwww wwww wwww .... .... bbbb bbbb bbbb";
     QTest::newRow("a person's step")
         << 0 << 0 << start << 1 << QList<QPoint>{{5, 3}, {6, 4}}
-        << QStringList{"e3 selected, can move to d4, f4.", "White: e3 to f4. Black to move."};
+        << QStringList{"e3 selected, can move to d4 or f4.", "White: e3 to f4. Black to move."};
     QTest::newRow("a person's jumps, one at a time")
         << 0 << 0 << ".... .... .w.. .b.. .... ..b. b... ...." << 1
         << QList<QPoint>{{3, 3}, {5, 5}, {5, 5}, {7, 7}}
-        << QStringList{"c3 selected, can move to e5.", "White: c3 takes d4. White to move.",
-                       "e5 selected, can move to g7.", "White: e5 takes f6. Black to move."};
+        << QStringList{"c3 selected, can move to e5.", "White: c3 takes d4 to e5. White to move.",
+                       "e5 selected, can move to g7.", "White: e5 takes f6 to g7. Black to move."};
     QTest::newRow("the computer's jumps to the crowning row")
         << 0 << 2 << "w... ..w. .... .w.. .b.. .... .... ...." << -1 << QList<QPoint>{{4, 4}}
-        << QStringList{"Black: c5 takes d4, e3 takes f2, crowned. White to move."};
+        << QStringList{"Black: c5 takes d4 to e3 and e3 takes f2 to g1, crowned. White to move."};
 }
 
 void TestKeyboard::movesAreTold() {
@@ -505,9 +505,9 @@ void TestKeyboard::gameOverToldBeforeQuestion() {
     messages().clear();
     boardView().placeCursor(5, 5);
     sendKey(Qt::Key_Space);
-    QCOMPARE(toldBefore, QStringList{"White: c3 takes d4. White wins."});
+    QCOMPARE(toldBefore, QStringList{"White: c3 takes d4 to e5. White wins."});
     QCOMPARE(messages(),
-             (QStringList{"White: c3 takes d4. White wins.", "New game. White to move."}));
+             (QStringList{"White: c3 takes d4 to e5. White wins.", "New game. White to move."}));
     QCOMPARE(boardView().accessibleDescription(), "White to move.");
 }
 
