@@ -19,7 +19,7 @@ readonly python=/usr/bin/python3 # Debian's, with gi and pyatspi
 
 case $mode in
     tree) prepare Xvfb xdotool dbus-daemon dbus-send "$python" ;;
-    orca) prepare Xvfb xdotool dbus-daemon dbus-send "$python" orca speech-dispatcher ;;
+    orca) prepare Xvfb xdotool dbus-daemon dbus-send "$python" orca speech-dispatcher unshare ;;
     *) fail "no mode \"$mode\" (tree or orca)" ;;
 esac
 "$python" -c 'import pyatspi' 2>/dev/null || fail "no pyatspi for $python (python3-pyatspi)"
