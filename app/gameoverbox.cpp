@@ -1,5 +1,10 @@
 #include "gameoverbox.h"
 
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
+
+#include "freshkeys.h"
 #include "game.h"
 #include "yesnobox.h"
 
@@ -22,10 +27,32 @@ QString gameOverText(std::int32_t result) {
 bool GameOverBox::playAgain(std::int32_t result) {
     YesNoBox box(tr("Game over"), gameOverText(result));
     box.setDefaultButton(QMessageBox::No);
+    const FreshKeys freshKeys(&box);
+    keepInView(box);
     waiting_.append(&box);
     const bool yes = box.ask();
     waiting_.removeOne(&box);
     return yes;
+}
+
+// A window manager raises the window it activates, the main window over the box when the main
+// window is clicked: the box is raised again once the activation is over, and the keyboard
+// stays where the person put it, so that the menus still work while the question waits.
+void GameOverBox::keepInView(YesNoBox& box) {
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &box,
+                     [this, &box](QWindow* now) {
+                         if (now == nullptr || now == box.windowHandle() || !box.isVisible())
+                             return;
+                         QTimer::singleShot(0, &box, [this, &box] {
+                             if (!box.isVisible()) return;
+                             box.raise();
+                             //: Told to a screen reader when another window of the game takes the
+                             //: keyboard while the question at the end of a game waits; %1 is the
+                             //: question ("Draw. Play again?").
+                             if (teller_)
+                                 teller_(tr("The Game over question waits: %1").arg(box.text()));
+                         });
+                     });
 }
 
 void GameOverBox::abandon() {

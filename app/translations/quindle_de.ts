@@ -162,6 +162,11 @@
         <source>Game over</source>
         <translation>Spielende</translation>
     </message>
+    <message>
+        <source>The Game over question waits: %1</source>
+        <extracomment>Told to a screen reader when another window of the game takes the keyboard while the question at the end of a game waits; %1 is the question (&quot;Draw. Play again?&quot;).</extracomment>
+        <translation>Die Frage am Spielende wartet auf eine Antwort: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -162,6 +162,11 @@
         <source>Game over</source>
         <translation>Partita terminata</translation>
     </message>
+    <message>
+        <source>The Game over question waits: %1</source>
+        <extracomment>Told to a screen reader when another window of the game takes the keyboard while the question at the end of a game waits; %1 is the question (&quot;Draw. Play again?&quot;).</extracomment>
+        <translation>La domanda di fine partita attende una risposta: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -1,9 +1,11 @@
 // The game-over question: its text and buttons, asked once in the release that ends the
 // game, the keyboard on it when it shows, Esc and close requests leaving it open, Yes
-// starting a new game, No ending the application, and the menu while it is open.
+// starting a new game, No ending the application, the menu while it is open, and keys held
+// from before it showed answering nothing.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -118,6 +120,8 @@ private slots:
     void newGameWhileQuestionOpen_data();
     void newGameWhileQuestionOpen();
     void exitWhileQuestionOpen();
+    void keysFromBeforeDoNotAnswer_data();
+    void keysFromBeforeDoNotAnswer();
 };
 
 void TestGameOver::initTestCase() {
@@ -340,6 +344,59 @@ void TestGameOver::exitWhileQuestionOpen() {
     QCOMPARE(appfixture::gameController().result(), 1);
     QCOMPARE(appfixture::gameController().board()[21], 1);
     QVERIFY(appfixture::visibleMessageBox() == nullptr);
+}
+
+void TestGameOver::keysFromBeforeDoNotAnswer_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("N") << int(Qt::Key_N);
+    QTest::newRow("Y") << int(Qt::Key_Y);
+}
+
+// A key held down from before the question showed reaches it as auto-repeated presses and a
+// last release: none of them answers it. The next whole press of the key does, the default
+// still No.
+void TestGameOver::keysFromBeforeDoNotAnswer() {
+    QFETCH(int, key);
+    bool active = false;
+    bool openAfterHeld = false;
+    bool defaultIsNo = false;
+    appfixture::activateMain();
+    appfixture::whenReady(
+        [] { return appfixture::visibleMessageBox() != nullptr; },
+        [&] {
+            QMessageBox* box = appfixture::visibleMessageBox();
+            active = QTest::qWaitForWindowActive(box);
+            QWidget* keys =
+                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : box;
+            const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
+                                 : key == Qt::Key_N   ? QStringLiteral("n")
+                                 : key == Qt::Key_Y   ? QStringLiteral("y")
+                                                      : QStringLiteral("\r");
+            for (int repeat = 0; repeat < 3; ++repeat) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+                QApplication::sendEvent(keys, &press);
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text, true);
+                QApplication::sendEvent(keys, &release);
+            }
+            QKeyEvent lastRelease(QEvent::KeyRelease, key, Qt::NoModifier, text);
+            QApplication::sendEvent(keys, &lastRelease);
+            // Y and N would click their button after a short animation.
+            QTest::qWait(300);
+            openAfterHeld = box->isVisible() && !appfixture::gameController().isQuitting();
+            defaultIsNo =
+                static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::No);
+            QTest::keyClick(keys, key == Qt::Key_Y ? Qt::Key_N : Qt::Key(key));
+            if (!QTest::qWaitFor([box] { return !box->isVisible(); }))
+                box->button(QMessageBox::No)->click();
+        });
+    endTheGame(1);
+    QVERIFY(active);
+    QVERIFY(openAfterHeld);
+    QVERIFY(defaultIsNo);
+    QVERIFY(appfixture::gameController().isQuitting());
 }
 
 QTEST_MAIN(TestGameOver)
