@@ -1,5 +1,7 @@
 #include "boardaccessible.h"
 
+#include <optional>
+
 #include "boardgeometry.h"
 #include "boardview.h"
 #include "boardwords.h"
@@ -88,12 +90,13 @@ QString BoardAccessible::cellName(int index) const {
     const int row = rowOf(index);
     std::int32_t square = game::kNoSquare;
     if ((column + row) % 2 == 0) game::CoordsToSquare(column, row, square);
-    const BoardWords::CellMarks marks{square == view()->selectedSquare(), view()->isTarget(square)};
-    return BoardWords::cellName(view()->position(), column, row, marks);
+    const BoardState& state = view()->state();
+    const BoardWords::CellMarks marks{square == state.selectedSquare(), state.isTarget(square)};
+    return BoardWords::cellName(state.position(), column, row, marks);
 }
 
 bool BoardAccessible::isSelected(int index) const {
-    const std::int32_t square = view()->selectedSquare();
+    const std::int32_t square = view()->state().selectedSquare();
     if (square == game::kNoSquare) return false;
     std::int32_t column = 0;
     std::int32_t row = 0;
@@ -155,12 +158,9 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
     const QPoint point = view()->mapFromGlobal(QPoint(x, y));
-    const int cell = boardgeometry::cellSize(view()->width());
-    if (cell <= 0 || point.x() < 0 || point.y() < 0) return nullptr;
-    const int column = point.x() / cell;
-    const int row = (view()->width() - point.y()) / cell;
-    if (column < 1 || column > kSide || row < 1 || row > kSide) return nullptr;
-    return child(cellIndex(column, row));
+    const std::optional<boardgeometry::Place> place =
+        boardgeometry::pointToPlace(view()->width(), point.x(), point.y());
+    return place ? child(cellIndex(place->column, place->row)) : nullptr;
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const {
@@ -173,7 +173,7 @@ QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
 }
 
 int BoardAccessible::selectedCellCount() const {
-    return view()->selectedSquare() == game::kNoSquare ? 0 : 1;
+    return view()->state().selectedSquare() == game::kNoSquare ? 0 : 1;
 }
 
 QList<QAccessibleInterface*> BoardAccessible::selectedCells() const {

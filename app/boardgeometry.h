@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <optional>
 
 #include "game.h"
 
@@ -46,17 +47,34 @@ inline CellBox squareBox(int width, std::int32_t square) {
     return cellBoxAt(width, column, row);
 }
 
-// The square under the point (x, y) of a picture `width` pixels wide: 1..32, or
-// game::kNoSquare for a light square, the margin or a point outside the picture.
-inline std::int32_t pointToSquare(int width, int x, int y) {
+// A square's column and row, 1..8, light squares too.
+struct Place {
+    int column;
+    int row;
+};
+
+// The square under the point (x, y) of a picture `width` pixels wide, dark or light; none for
+// the margin, a point outside the picture or a picture too small for its cells.
+inline std::optional<Place> pointToPlace(int width, int x, int y) {
     const int cell = cellSize(width);
+    if (cell <= 0) return std::nullopt;
+    // Division truncates toward zero: a point left of the picture falls in column 0 or less,
+    // one above it in row 10 or more, off the squares either way.
     const int column = x / cell;
     const int row = (width - y) / cell;
     const bool onBoard =
         column >= 1 && column <= kSquaresAcross && row >= 1 && row <= kSquaresAcross;
-    if (!onBoard || (column + row) % 2 != 0) return game::kNoSquare;
+    if (!onBoard) return std::nullopt;
+    return Place{column, row};
+}
+
+// The dark square under the point (x, y) of a picture `width` pixels wide: 1..32, or
+// game::kNoSquare for a light square, the margin or a point outside the picture.
+inline std::int32_t pointToSquare(int width, int x, int y) {
+    const std::optional<Place> place = pointToPlace(width, x, y);
+    if (!place || (place->column + place->row) % 2 != 0) return game::kNoSquare;
     std::int32_t square = 0;
-    game::CoordsToSquare(column, row, square);
+    game::CoordsToSquare(place->column, place->row, square);
     return square;
 }
 

@@ -14,8 +14,6 @@ using namespace boardcolours;
 
 constexpr int kGridWidth = 3;
 constexpr std::int32_t kSquares = 32;
-constexpr std::int32_t kMan = 1;
-constexpr std::int32_t kKing = 2;
 // The grid's lines and the squares' columns and rows run from cell 1 to this cell.
 constexpr int kLastLine = boardgeometry::kSquaresAcross + 1;
 // The cursor's band covers the square's own outline and the two pixels inside it, up to the
@@ -54,7 +52,8 @@ void drawPiece(PixelCanvas& canvas, int width, std::int32_t square, std::int32_t
     canvas.setPen(code > 0 ? kBlack : kWhite);
     const boardgeometry::CellBox box = boardgeometry::squareBox(width, square);
     canvas.drawEllipse(insetBox(box, boardgeometry::kPieceInset));
-    if (std::abs(code) == kKing) canvas.drawEllipse(insetBox(box, boardgeometry::kKingRingInset));
+    if (std::abs(code) == game::kKing)
+        canvas.drawEllipse(insetBox(box, boardgeometry::kKingRingInset));
 }
 
 }  // namespace
@@ -68,7 +67,7 @@ void drawBoard(PixelCanvas& canvas, QSize size, const game::TBoard& board) {
     drawSquares(canvas, cell);
     for (std::int32_t s = 1; s <= kSquares; ++s) {
         const std::int32_t code = board[s];
-        if (std::abs(code) == kMan || std::abs(code) == kKing)
+        if (std::abs(code) == game::kMan || std::abs(code) == game::kKing)
             drawPiece(canvas, size.width(), s, code);
     }
 }

@@ -33,25 +33,9 @@ BoardView::BoardView(QWidget* parent) : QWidget(parent) {
     connect(&focusReport_, &QTimer::timeout, this, &BoardView::reportFocus);
 }
 
-void BoardView::showPosition(const game::TBoard& board) {
-    position_ = board;
-    targets_.clear();
-    selected_ = game::kNoSquare;
+void BoardView::showState(const BoardState& state) {
+    state_ = state;
     redrawPicture();
-    reportNames();
-}
-
-void BoardView::showTarget(std::int32_t square) {
-    targets_.append(square);
-    if (picture_.isNull()) makePicture();
-    PixelCanvas canvas(picture_, scale_);
-    boardpainter::drawTarget(canvas, width(), square);
-    update();
-    reportNames();
-}
-
-void BoardView::showSelection(std::int32_t square) {
-    selected_ = square;
     reportNames();
 }
 
@@ -70,8 +54,8 @@ void BoardView::makePicture() {
 // The position, its target frames and the cursor once shown, over whatever the picture held.
 void BoardView::drawPicture() {
     PixelCanvas canvas(picture_, scale_);
-    boardpainter::drawBoard(canvas, size(), position_);
-    for (const std::int32_t square : targets_)
+    boardpainter::drawBoard(canvas, size(), state_.position());
+    for (const std::int32_t square : state_.targets())
         boardpainter::drawTarget(canvas, width(), square);
     if (cursorShown_) boardpainter::drawCursor(canvas, width(), cursor_.x(), cursor_.y());
 }
@@ -175,10 +159,10 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
                 // A held key plays once.
-                if (!event->isAutoRepeat()) pressAtCursor();
+                if (!event->isAutoRepeat()) activateCursor();
                 return;
             case Qt::Key_Escape:
-                if (selected_ != game::kNoSquare) {
+                if (state_.selectedSquare() != game::kNoSquare) {
                     emit released(game::kNoSquare);
                     return;
                 }
@@ -252,17 +236,10 @@ void BoardView::moveCursorTo(QPoint square, bool held) {
     }
 }
 
-// With no piece selected: a press on the cursor's square, followed by a release there unless
-// the press selected a piece. With one selected: a release there.
-void BoardView::pressAtCursor() {
+// The cursor shows from the first activation on.
+void BoardView::activateCursor() {
     if (!std::exchange(cursorShown_, true)) redrawPicture();
-    const std::int32_t square = cursorSquare();
-    if (selected_ != game::kNoSquare) {
-        emit released(square);
-        return;
-    }
-    emit pressed(square);
-    if (selected_ == game::kNoSquare) emit released(square);
+    emit activated(cursorSquare());
 }
 
 // Qt tells a screen reader of the board's own focus after this handler: the cursor's cell

@@ -1,26 +1,26 @@
-// The board picture as a widget: it paints a position, with the frames of the squares a
-// selected piece can move to, and reports presses, movements and releases of any mouse button
-// as squares. The picture is kept as an image at the screen's resolution and painted unchanged,
-// enabled or not; when the window goes to a screen of another density the image is made again
-// and the same picture drawn on it.
+// The board picture as a widget: it paints a BoardState, the position with the frames of the
+// squares a selected piece can move to, and reports presses, movements and releases of any
+// mouse button as squares. The picture is kept as an image at the screen's resolution and painted
+// unchanged, enabled or not; when the window goes to a screen of another density the image is made
+// again and the same picture drawn on it.
 //
 // It takes the keyboard focus and plays from the keyboard through the same reports: the arrow
 // keys, Home, End, Page Up and Page Down move a cursor over the 8 × 8 squares, Space or Enter
-// presses there (on a piece whose targets then show) or presses and releases there (anywhere
-// else), or releases there while a piece is selected, and Esc releases off the board, which
-// drops a selection. The cursor is drawn from the first key on, and no longer after a mouse
-// press. A screen reader sees the board through BoardAccessible.
+// activate the cursor's square (the game decides whether that presses, releases or both), and
+// Esc releases off the board while a piece is selected, which drops the selection. The cursor is
+// drawn from the first key on, and no longer after a mouse press. A screen reader sees the board
+// through BoardAccessible.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QImage>
-#include <QList>
 #include <QPoint>
 #include <QPointF>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
 
+#include "boardstate.h"
 #include "game.h"
 
 class BoardAccessible;
@@ -30,27 +30,25 @@ class BoardView : public QWidget {
 public:
     explicit BoardView(QWidget* parent = nullptr);
 
-    // Draws `board` afresh, without target frames or a selection.
-    void showPosition(const game::TBoard& board);
-    // Adds the target frame on `square` to the picture.
-    void showTarget(std::int32_t square);
-    // Marks the piece on `square` as the one whose targets show, until the next position.
-    void showSelection(std::int32_t square);
     // Puts the keyboard cursor on the square at `column`, `row` (1..8), drawn or not as before.
     void placeCursor(int column, int row);
 
-    [[nodiscard]] const game::TBoard& position() const { return position_; }
-    [[nodiscard]] bool isTarget(std::int32_t square) const { return targets_.contains(square); }
-    // The selected piece's square, or game::kNoSquare.
-    [[nodiscard]] std::int32_t selectedSquare() const { return selected_; }
+    // What the picture shows.
+    [[nodiscard]] const BoardState& state() const { return state_; }
     // The cursor's column and row, 1..8.
     [[nodiscard]] QPoint cursor() const { return cursor_; }
+
+public slots:
+    // Draws `state` afresh: its position and its target frames.
+    void showState(const BoardState& state);
 
 signals:
     // The square under the pointer (1..32, or game::kNoSquare off the dark squares).
     void pressed(std::int32_t square);
     void moved(std::int32_t square);
     void released(std::int32_t square);
+    // Space or Enter on the cursor's square (game::kNoSquare on a light square).
+    void activated(std::int32_t square);
 
 protected:
     bool event(QEvent* event) override;
@@ -74,7 +72,7 @@ private:
     [[nodiscard]] std::int32_t cursorSquare() const;
     [[nodiscard]] bool moveCursorByKey(const QKeyEvent& event);
     void moveCursorTo(QPoint square, bool held);
-    void pressAtCursor();
+    void activateCursor();
     [[nodiscard]] BoardAccessible* listeningReader();
     void reportNames();
     void reportFocus();
@@ -84,9 +82,7 @@ private:
     QImage picture_;
     // Device pixels to a logical pixel of the picture.
     qreal scale_ = 1.0;
-    game::TBoard position_{};
-    QList<std::int32_t> targets_;
-    std::int32_t selected_ = game::kNoSquare;
+    BoardState state_;
     QPoint cursor_{4, 4};
     bool cursorShown_ = false;
     // While a key repeats, a screen reader hears the square where the cursor comes to rest.

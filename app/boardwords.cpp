@@ -4,10 +4,6 @@
 
 namespace {
 
-constexpr std::int32_t kWhite = 1;
-constexpr std::int32_t kMan = 1;
-constexpr std::int32_t kKing = 2;
-
 bool crowns(const game::TMove& move) {
     return move.Kind == game::kCrowningStep || move.Kind == game::kCrowningJump;
 }
@@ -38,13 +34,13 @@ QStringList BoardWords::squareNames(const QList<std::int32_t>& squares) {
 
 QString BoardWords::pieceWords(std::int32_t code) {
     switch (code) {
-        case kMan:
+        case game::kMan:
             return tr("white man");
-        case kKing:
+        case game::kKing:
             return tr("white king");
-        case -kMan:
+        case -game::kMan:
             return tr("black man");
-        case -kKing:
+        case -game::kKing:
             return tr("black king");
         default:
             return tr("empty");
@@ -62,16 +58,16 @@ QString BoardWords::cellName(const game::TBoard& board, int column, int row, Cel
     const std::int32_t code = board[index];
     if (marks.selected) {
         switch (code) {
-            case kMan:
+            case game::kMan:
                 //: A board cell: %1 is the square; the piece on it is the one selected.
                 return tr("%1 white man, selected").arg(square);
-            case kKing:
+            case game::kKing:
                 //: A board cell: %1 is the square; the piece on it is the one selected.
                 return tr("%1 white king, selected").arg(square);
-            case -kMan:
+            case -game::kMan:
                 //: A board cell: %1 is the square; the piece on it is the one selected.
                 return tr("%1 black man, selected").arg(square);
-            case -kKing:
+            case -game::kKing:
                 //: A board cell: %1 is the square; the piece on it is the one selected.
                 return tr("%1 black king, selected").arg(square);
             default:
@@ -109,12 +105,12 @@ QString BoardWords::turnSentence(std::int32_t side, const QList<game::TMove>& mo
     const QString played = allOf(phrases);
     if (!moves.isEmpty() && crowns(moves.back())) {
         //: White's turn, whose last move made a king: %1 is the moves ("e3 to f4").
-        if (side == kWhite) return tr("White: %1, crowned.").arg(played);
+        if (side == game::kWhite) return tr("White: %1, crowned.").arg(played);
         //: Black's turn, whose last move made a king: %1 is the moves ("e3 to f4").
         return tr("Black: %1, crowned.").arg(played);
     }
     //: White's turn: %1 is the moves played ("e3 to f4", "c3 takes d4 to e5").
-    if (side == kWhite) return tr("White: %1.").arg(played);
+    if (side == game::kWhite) return tr("White: %1.").arg(played);
     //: Black's turn: %1 is the moves played ("e3 to f4", "c3 takes d4 to e5").
     return tr("Black: %1.").arg(played);
 }
@@ -125,7 +121,7 @@ QString BoardWords::selectionSentence(std::int32_t square, const QList<std::int3
 }
 
 QString BoardWords::toMoveSentence(std::int32_t side) {
-    return side == kWhite ? tr("White to move.") : tr("Black to move.");
+    return side == game::kWhite ? tr("White to move.") : tr("Black to move.");
 }
 
 QString BoardWords::resultSentence(std::int32_t result) {

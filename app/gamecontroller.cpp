@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::int32_t kWhite = 1;
-
 // White's opening move, made by the computer inside NewGame: the one step that turns the
 // start position (White's men on squares 1..12, Black's on 21..32) into `board`.
 game::TMove openingMove(const game::TBoard& board) {
@@ -45,6 +43,23 @@ private:
     GameController& game_;
 };
 
+// Marks an input as being handled for its lifetime: the outermost one brackets all that it
+// causes with inputStarted() and inputHandled().
+class GameController::InputScope {
+public:
+    explicit InputScope(GameController& game) : game_(game) {
+        if (game_.inputs_++ == 0) emit game_.inputStarted();
+    }
+    ~InputScope() {
+        if (--game_.inputs_ == 0) emit game_.inputHandled();
+    }
+    InputScope(const InputScope&) = delete;
+    InputScope& operator=(const InputScope&) = delete;
+
+private:
+    GameController& game_;
+};
+
 GameController::GameController(GameOverQuestion& question, QObject* parent)
     : QObject(parent), question_(question), pump_([this] { return stopRequested(); }) {
     pump_.install();
@@ -53,33 +68,38 @@ GameController::GameController(GameOverQuestion& question, QObject* parent)
 void GameController::startGame() {
     result_ = game::kNoResult;
     setUpGame();
-    redraw();
 }
 
 // NewGame, again if Game > New came during its opening-move search, then the moves of the
-// new position so that a press before any pointer movement sees them.
+// new position so that a press before any pointer movement sees them, and the new state.
 void GameController::setUpGame() {
     do {
         const ThinkingScope scope(*this);
         game::NewGame(board_, sideToMove_);
     } while (std::exchange(newGameRequested_, false) && !quitting_);
     game::FindMoves(sideToMove_, board_, moves_, moveCount_);
+    sendState();
     emit gameStarted();
-    if (sideToMove_ != kWhite) emit movesPlayed(kWhite, {openingMove(board_)});
+    if (sideToMove_ != game::kWhite) emit movesPlayed(game::kWhite, {openingMove(board_)});
 }
 
 void GameController::newGame() {
+    const InputScope scope(*this);
     if (isThinking()) {
         // The running search stops; its owner sets up the new game once it has unwound.
         newGameRequested_ = true;
         return;
     }
     setUpGame();
-    redraw();
 }
 
 void GameController::redraw() {
-    emit positionChanged(board_);
+    emit stateChanged(state_);
+}
+
+void GameController::sendState(std::int32_t selected, QList<std::int32_t> targets) {
+    state_ = BoardState(board_, sideToMove_, result_).withSelection(selected, std::move(targets));
+    emit stateChanged(state_);
 }
 
 void GameController::quit() {
@@ -94,7 +114,7 @@ void GameController::setPosition(const game::TBoard& board, std::int32_t side) {
     sideToMove_ = side;
     result_ = game::kNoResult;
     game::FindMoves(sideToMove_, board_, moves_, moveCount_);
-    redraw();
+    sendState();
 }
 
 void GameController::clearInput() {
@@ -115,16 +135,15 @@ bool GameController::moveStartsAt(std::int32_t square) const {
 
 // Input that reaches the board while a turn or a search is under way is ignored.
 void GameController::press(std::int32_t square) {
+    const InputScope scope(*this);
     if (isThinking()) return;
     buttonDown_ = true;
-    selected_.FromSq = game::kNoSquare;
+    QList<std::int32_t> targets;
     for (std::int32_t i = 1; i <= moveCount_; ++i) {
-        if (moves_[i].FromSq == square) {
-            if (selected_.FromSq != square) emit selectionShown(square);
-            emit targetShown(moves_[i].ToSq);
-            selected_.FromSq = square;
-        }
+        if (moves_[i].FromSq == square) targets.append(moves_[i].ToSq);
     }
+    const std::int32_t selected = targets.isEmpty() ? game::kNoSquare : square;
+    sendState(selected, std::move(targets));
 }
 
 void GameController::hover(std::int32_t square) {
@@ -134,32 +153,41 @@ void GameController::hover(std::int32_t square) {
 }
 
 void GameController::release(std::int32_t square) {
+    const InputScope scope(*this);
     if (isThinking() || !buttonDown_) return;
     const std::int32_t side = sideToMove_;
-    bool played = false;
+    game::TMove played{};
     for (std::int32_t i = 1; i <= moveCount_; ++i) {
-        if (moves_[i].FromSq == selected_.FromSq && moves_[i].ToSq == square) {
-            selected_.ToSq = square;
-            selected_.Kind = moves_[i].Kind;
-            game::MakeMove(selected_, board_, sideToMove_);
+        if (moves_[i].FromSq == state_.selectedSquare() && moves_[i].ToSq == square) {
+            played = moves_[i];
+            game::MakeMove(played, board_, sideToMove_);
             game::ClearMoves(moves_);
-            played = true;
             break;
         }
     }
     buttonDown_ = false;
     refreshAfterMove();
-    if (played) emit movesPlayed(side, {selected_});
+    if (played != game::TMove{}) emit movesPlayed(side, {played});
     if (playedByComputer(sideToMove_) && result_ == game::kNoResult) computerTurn();
     if (result_ > game::kNoResult && !quitting_) askPlayAgain();
 }
 
-// After a move (or a release that made none): the board redrawn, the moves of the side now
-// to move listed, and the result asked for.
+void GameController::activate(std::int32_t square) {
+    const InputScope scope(*this);
+    if (state_.selectedSquare() != game::kNoSquare) {
+        release(square);
+        return;
+    }
+    press(square);
+    if (state_.selectedSquare() == game::kNoSquare) release(square);
+}
+
+// After a move (or a release that made none): the moves of the side now to move listed, the
+// result asked for, and the state without a selection sent.
 void GameController::refreshAfterMove() {
-    redraw();
     game::FindMoves(sideToMove_, board_, moves_, moveCount_);
     game::CheckGameOver(board_, moveCount_, result_);
+    sendState();
 }
 
 // Plays the side to move's moves until the move passes to the other side. Game > New during
@@ -185,8 +213,11 @@ void GameController::computerTurn() {
     }
     if (quitting_) return;
     const bool restarted = std::exchange(newGameRequested_, false);
-    if (restarted) setUpGame();
-    refreshAfterMove();
+    if (restarted) {
+        setUpGame();
+    } else {
+        refreshAfterMove();
+    }
     emit inputAllowed(true);
     if (!restarted && !played.isEmpty()) emit movesPlayed(side, played);
 }

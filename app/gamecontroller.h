@@ -1,15 +1,16 @@
 // The game in play: the board, the side to move, its moves, the press under way and the
-// result, and the turn cycle around them. A press and a release on a square play a move; when
-// the side then to move is the computer's, its turn follows at once, on this thread, the event
-// loop kept running by the engine's hook; a finished game asks its question whether to play
-// again. It knows no window: what a view shows, and whether the view takes input, it tells by
-// signals.
+// result, and the turn cycle around them. A press and a release on a square play a move, as
+// do a key's activations of squares; when the side then to move is the computer's, its turn
+// follows at once, on this thread, the event loop kept running by the engine's hook; a
+// finished game asks its question whether to play again. It knows no window: it sends what a
+// view shows as one BoardState at each change, and whether the view takes input, by signals.
 #pragma once
 
 #include <QList>
 #include <QObject>
 #include <cstdint>
 
+#include "boardstate.h"
 #include "eventpump.h"
 #include "game.h"
 
@@ -27,7 +28,8 @@ public:
     [[nodiscard]] std::int32_t sideToMove() const { return sideToMove_; }
     [[nodiscard]] const game::TMoveList& moves() const { return moves_; }
     [[nodiscard]] std::int32_t moveCount() const { return moveCount_; }
-    [[nodiscard]] const game::TMove& selection() const { return selected_; }
+    // What the windows show now: the last state sent.
+    [[nodiscard]] const BoardState& state() const { return state_; }
     [[nodiscard]] std::int32_t result() const { return result_; }
     [[nodiscard]] bool isButtonDown() const { return buttonDown_; }
     // A computer's turn or the set-up of a game is running (possibly paused in a dialog).
@@ -39,21 +41,31 @@ public slots:
     void startGame();
     // Game > New: a new game, drawn; during a search, once the search has unwound.
     void newGame();
-    // The board drawn again as it stands.
+    // Sends the state again as it stands, for the board to be drawn again.
     void redraw();
     // The game is to end: a running search stops, quitRequested() is sent and a question
     // waiting for its answer gets No.
     void quit();
 
+    // A press on `square` selects the piece there if it has moves; a release on a target of
+    // the selected piece plays that move, and any release drops the selection.
     void press(std::int32_t square);
     void hover(std::int32_t square);
     void release(std::int32_t square);
+    // A key's activation of `square`: with a piece selected, a release there; else a press
+    // there, followed by a release there unless the press selected a piece.
+    void activate(std::int32_t square);
 
 signals:
-    // The board to show afresh, without target frames.
-    void positionChanged(const game::TBoard& board);
-    // A frame to add on `square`, a target of the piece just pressed.
-    void targetShown(std::int32_t square);
+    // What the windows are to show: sent at each step of the turn cycle that may change it (a
+    // game set up, a press, a release, a computer's turn) and by redraw().
+    void stateChanged(const BoardState& state);
+    // An input (a press, a release, an activation, Game > New) is being handled: all that it
+    // causes, a computer's reply and a new game after the question included, is sent before
+    // inputHandled(). Inputs handled meanwhile, while a turn runs or the question waits, send
+    // neither.
+    void inputStarted();
+    void inputHandled();
     // Whether a press, a movement or a release is taken from now on: not during a computer's
     // turn nor while the question waits. Sent at each step of the turn cycle, changed or not.
     void inputAllowed(bool allowed);
@@ -61,8 +73,6 @@ signals:
     void thinkingChanged(bool thinking);
     // A new game is set up, before any move of it is told.
     void gameStarted();
-    // The piece on `square` is selected: the targets that follow are its moves'.
-    void selectionShown(std::int32_t square);
     // `side` has played `moves` (one move, or a computer's whole turn of continued captures);
     // the board, the side to move and the result are those after them.
     void movesPlayed(std::int32_t side, const QList<game::TMove>& moves);
@@ -74,16 +84,19 @@ signals:
 
 private:
     class ThinkingScope;
+    class InputScope;
     // The tests set positions up, forget input and take quits back through it.
     friend class FixtureAccess;
 
-    // `board` with `side` to move, the game in progress, drawn, with its moves listed.
+    // `board` with `side` to move, the game in progress, sent, with its moves listed.
     void setPosition(const game::TBoard& board, std::int32_t side);
     // Forgets a press under way and a pending Game > New.
     void clearInput();
     // Takes back a quit, for a host that goes on with the same windows.
     void cancelQuit();
 
+    // Sends the engine's board, side and result with the piece on `square` selected.
+    void sendState(std::int32_t selected = game::kNoSquare, QList<std::int32_t> targets = {});
     void setUpGame();
     void refreshAfterMove();
     void computerTurn();
@@ -97,10 +110,11 @@ private:
     std::int32_t sideToMove_ = 0;
     game::TMoveList moves_{};
     std::int32_t moveCount_ = 0;
-    game::TMove selected_{};
+    BoardState state_;
     std::int32_t result_ = game::kNoResult;
     bool buttonDown_ = false;
     int thinking_ = 0;
+    int inputs_ = 0;
     bool newGameRequested_ = false;
     bool quitting_ = false;
 };

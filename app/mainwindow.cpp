@@ -31,33 +31,25 @@ MainWindow::MainWindow(QWidget* parent)
     GameController* game = game_.get();
     view->setAccessibleName(tr("Board"));
     notifier_ = new Notifier(this);
-    narrator_ = std::make_unique<GameNarrator>(*game, *notifier_, *view);
-    // What an input brings about is told once the input has been handled.
-    connect(view, &BoardView::pressed, this, [this](std::int32_t square) {
-        const GameNarrator::Hold hold(*narrator_);
-        game_->press(square);
-    });
+    narrator_ = std::make_unique<GameNarrator>(*notifier_, *view);
+    GameNarrator* narrator = narrator_.get();
+    connect(view, &BoardView::pressed, game, &GameController::press);
     connect(view, &BoardView::moved, game, &GameController::hover);
-    connect(view, &BoardView::released, this, [this](std::int32_t square) {
-        const GameNarrator::Hold hold(*narrator_);
-        game_->release(square);
-    });
-    connect(game, &GameController::positionChanged, view, &BoardView::showPosition);
-    connect(game, &GameController::targetShown, view, &BoardView::showTarget);
-    connect(game, &GameController::selectionShown, view, &BoardView::showSelection);
+    connect(view, &BoardView::released, game, &GameController::release);
+    connect(view, &BoardView::activated, game, &GameController::activate);
+    connect(game, &GameController::stateChanged, view, &BoardView::showState);
     connect(game, &GameController::inputAllowed, this, &MainWindow::allowInput);
     connect(game, &GameController::hoverChanged, this, &MainWindow::showHover);
-    connect(game, &GameController::positionChanged, narrator_.get(), &GameNarrator::describeTurn);
-    connect(game, &GameController::gameStarted, narrator_.get(), &GameNarrator::tellGameStarted);
-    connect(game, &GameController::movesPlayed, narrator_.get(), &GameNarrator::tellMoves);
-    connect(game, &GameController::selectionShown, narrator_.get(), &GameNarrator::tellSelection);
+    connect(game, &GameController::stateChanged, narrator, &GameNarrator::followState);
+    // What an input brings about is told once the input has been handled.
+    connect(game, &GameController::inputStarted, narrator, &GameNarrator::holdBack);
+    connect(game, &GameController::inputHandled, narrator, &GameNarrator::tellHeld);
+    connect(game, &GameController::gameStarted, narrator, &GameNarrator::tellGameStarted);
+    connect(game, &GameController::movesPlayed, narrator, &GameNarrator::tellMoves);
     // Queued: the application ends once the running handler has returned to the event loop.
     connect(game, &GameController::quitRequested, QCoreApplication::instance(),
             &QCoreApplication::quit, Qt::QueuedConnection);
-    connect(ui_->actionNew, &QAction::triggered, this, [this] {
-        const GameNarrator::Hold hold(*narrator_);
-        game_->newGame();
-    });
+    connect(ui_->actionNew, &QAction::triggered, game, &GameController::newGame);
     connect(ui_->actionExit, &QAction::triggered, game, &GameController::quit);
     connect(ui_->actionPreferences, &QAction::triggered, this, &MainWindow::showPreferences);
     connect(ui_->actionAbout, &QAction::triggered, this, &MainWindow::showAbout);

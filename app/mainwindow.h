@@ -1,7 +1,7 @@
 // The main window: the board view under the menu bar, at a fixed size. It owns the game in
 // play, the game's end-of-game question and the two dialogs, and wires them: the menu and the
-// board view's input to the game, the game's position, targets and input state to the view,
-// and the game's quit to the application.
+// board view's input to the game, the game's state to the view and to the narrator, whether
+// the game takes input to the view, and the game's quit to the application.
 #pragma once
 
 #include <QMainWindow>

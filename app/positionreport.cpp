@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::int32_t kWhite = 1;
 constexpr std::int32_t kLastSquare = 32;
 
 struct Moves {
@@ -67,7 +66,7 @@ Pieces piecesOf(const game::TBoard& board, std::int32_t side) {
     Pieces pieces;
     for (std::int32_t square = 1; square <= kLastSquare; ++square) {
         if (board[square] == side) pieces.men.append(square);
-        if (board[square] == 2 * side) pieces.kings.append(square);
+        if (board[square] == game::kKing * side) pieces.kings.append(square);
     }
     return pieces;
 }
@@ -95,7 +94,7 @@ QString PositionReport::sideSentence(std::int32_t side, const game::TBoard& boar
     const QString total = QString::number(pieces.total());
     const QString men = BoardWords::allOf(BoardWords::squareNames(pieces.men));
     const QString kings = BoardWords::allOf(BoardWords::squareNames(pieces.kings));
-    const bool white = side == kWhite;
+    const bool white = side == game::kWhite;
     if (pieces.total() == 0) return white ? tr("White has no pieces.") : tr("Black has no pieces.");
     if (pieces.kings.isEmpty()) {
         //: White's pieces: %1 is how many, %2 the squares of its men.
@@ -116,12 +115,12 @@ QString PositionReport::sideSentence(std::int32_t side, const game::TBoard& boar
 }
 
 QString PositionReport::piecesSentence(const game::TBoard& board) {
-    return sideSentence(kWhite, board) + u' ' + sideSentence(-kWhite, board);
+    return sideSentence(game::kWhite, board) + u' ' + sideSentence(game::kBlack, board);
 }
 
 QString PositionReport::countSentence(const game::TBoard& board) {
-    const Pieces white = piecesOf(board, kWhite);
-    const Pieces black = piecesOf(board, -kWhite);
+    const Pieces white = piecesOf(board, game::kWhite);
+    const Pieces black = piecesOf(board, game::kBlack);
     const QString whiteTotal = QString::number(white.total());
     const QString blackTotal = QString::number(black.total());
     const QString whiteKings = QString::number(white.kings.size());
@@ -149,7 +148,7 @@ QString PositionReport::countSentence(const game::TBoard& board) {
 QString PositionReport::movesSentence(const game::TBoard& board, std::int32_t side) {
     const Moves moves = movesOf(board, side);
     if (moves.count == 0) return endSentence(board, side);
-    const bool white = side == kWhite;
+    const bool white = side == game::kWhite;
     if (capturesForced(moves)) {
         const QString captures = BoardWords::oneOf(capturePhrases(moves));
         //: What White may do when a capture is compulsory: %1 is the captures to choose
@@ -186,7 +185,7 @@ QString PositionReport::refusalSentence(const game::TBoard& board, std::int32_t 
     const std::int32_t code = board[square];
     //: A press on an empty square with no piece selected: %1 is the square.
     if (code == 0) return tr("%1 is empty.").arg(name);
-    const bool white = side == kWhite;
+    const bool white = side == game::kWhite;
     if (game::Sign(code) != side) {
         //: A press on a piece of the side not to move: %1 is its square.
         return white ? tr("%1 is Black's. White to move.").arg(name)
@@ -226,17 +225,17 @@ QString PositionReport::againSentence(const game::TBoard& board, std::int32_t si
     const QString list = BoardWords::oneOf(pieces);
     //: After a jump, White is still to move and must jump again: %1 is the squares of the
     //: pieces that can ("e5 or c3").
-    return side == kWhite ? tr("White must capture again with %1.").arg(list)
+    return side == game::kWhite ? tr("White must capture again with %1.").arg(list)
                           //: After a jump, Black is still to move and must jump again: %1
                           //: is the squares of the pieces that can.
                           : tr("Black must capture again with %1.").arg(list);
 }
 
 QString PositionReport::endSentence(const game::TBoard& board, std::int32_t side) {
-    if (piecesOf(board, kWhite).total() == 0) return tr("White has no pieces left.");
-    if (piecesOf(board, -kWhite).total() == 0) return tr("Black has no pieces left.");
+    if (piecesOf(board, game::kWhite).total() == 0) return tr("White has no pieces left.");
+    if (piecesOf(board, game::kBlack).total() == 0) return tr("Black has no pieces left.");
     //: The end of a game: White, to move, has pieces but none can move, which is a draw.
-    return side == kWhite ? tr("White cannot move: a draw.")
+    return side == game::kWhite ? tr("White cannot move: a draw.")
                           //: The end of a game: Black, to move, has pieces but none can move,
                           //: which is a draw.
                           : tr("Black cannot move: a draw.");

@@ -26,6 +26,12 @@ namespace game {
 // 2 White king, -1 Black man, -2 Black king.
 using TBoard = std::array<std::int32_t, 33>;
 
+// The sides, and the pieces' ranks: a cell's code is its owner's side times its rank.
+inline constexpr std::int32_t kWhite = 1;
+inline constexpr std::int32_t kBlack = -1;
+inline constexpr std::int32_t kMan = 1;
+inline constexpr std::int32_t kKing = 2;
+
 // The move kinds of TMove::Kind; only men make the crowning ones.
 inline constexpr std::int32_t kStep = 1;
 inline constexpr std::int32_t kJump = 2;

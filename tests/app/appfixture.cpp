@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "boardimage.h"
+#include "boardstate.h"
 #include "boardview.h"
 #include "eventpump.h"
 #include "fixtureaccess.h"
@@ -113,6 +114,15 @@ void setPosition(std::string_view position, std::int32_t side) {
 
 void redraw() {
     gameController().redraw();
+}
+
+void showOnView(const game::TBoard& board) {
+    boardView().showState(BoardState(board, gameController().sideToMove(), game::kNoResult));
+}
+
+void showTargets(const QList<std::int32_t>& squares) {
+    const BoardState& shown = boardView().state();
+    boardView().showState(shown.withSelection(shown.selectedSquare(), shown.targets() + squares));
 }
 
 int countChanged(const game::TBoard& a, const game::TBoard& b) {

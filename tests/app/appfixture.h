@@ -77,6 +77,11 @@ void setPosition(std::string_view position, std::int32_t side);
 // The board drawn afresh as the game holds it.
 void redraw();
 
+// The board view alone, past the game: `board` drawn afresh, without frames; frames added on
+// `squares` to what it shows.
+void showOnView(const game::TBoard& board);
+void showTargets(const QList<std::int32_t>& squares);
+
 // How many of the squares 1..32 differ between two boards.
 int countChanged(const game::TBoard& a, const game::TBoard& b);
 

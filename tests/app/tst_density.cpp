@@ -41,8 +41,7 @@ const std::vector<Scene>& scenes() {
         {"kings",
          [] {
              appfixture::setPosition("W..B B... .... .w.. .... .... .... W..b", 1);
-             for (std::int32_t s : {10, 14, 18})
-                 appfixture::boardView().showTarget(s);
+             appfixture::showTargets({10, 14, 18});
          }},
         {"empty", [] { appfixture::setPosition(".... .... .... .... .... .... .... ....", 1); }},
     };

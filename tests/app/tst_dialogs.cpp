@@ -199,11 +199,11 @@ void TestDialogs::cleanup() {
 void TestDialogs::firstActivationDrawsTheBoard() {
     freshWindow();
     QVERIFY(!appfixture::mainWindow().isVisible());
-    appfixture::boardView().showTarget(14);
+    appfixture::showTargets({14});
     appfixture::mainWindow().show();
     activateMain();
     QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), std::uint64_t{0});
-    appfixture::boardView().showTarget(14);
+    appfixture::showTargets({14});
     whileOpen(
         (&appfixture::aboutDialog()),
         [] { appfixture::child<QPushButton>(appfixture::aboutDialog(), "okButton")->click(); },

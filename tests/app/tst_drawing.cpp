@@ -131,11 +131,11 @@ void TestDrawing::pieceShapes() {
     QFETCH(int, inset);
     QFETCH(QRgb, colour);
     if (code == kTarget) {
-        appfixture::boardView().showTarget(10);
+        appfixture::showTargets({10});
     } else {
         game::TBoard board = oracle::StartBoard();
         board[10] = code;
-        appfixture::boardView().showPosition(board);
+        appfixture::showOnView(board);
     }
     const QPoint origin = cellOrigin(10);
     QCOMPARE(pixelAt(appfixture::boardPicture(), origin + QPoint(inset, kCell / 2)), colour);
@@ -158,11 +158,11 @@ void TestDrawing::otherCodesDrawNothing() {
     game::TBoard board = oracle::StartBoard();
     for (std::int32_t s : {1, 10, 16, 32})
         board[s] = 0;
-    appfixture::boardView().showPosition(board);
+    appfixture::showOnView(board);
     const QImage without = appfixture::boardPicture();
     for (std::int32_t s : {1, 10, 16, 32})
         board[s] = code;
-    appfixture::boardView().showPosition(board);
+    appfixture::showOnView(board);
     QCOMPARE(appfixture::boardPicture(), without);
 }
 
@@ -179,7 +179,7 @@ void TestDrawing::emptyBoardShowsOnlySquares() {
 
 void TestDrawing::redrawGivesTheSamePicture() {
     appfixture::setPosition("W... ..b. .... .... ...w .... .... .B..", 1);
-    appfixture::boardView().showTarget(14);
+    appfixture::showTargets({14});
     appfixture::redraw();
     const QImage once = appfixture::boardPicture();
     appfixture::redraw();
@@ -203,7 +203,7 @@ void TestDrawing::pictureReadsBack_data() {
 
 void TestDrawing::pictureReadsBack() {
     QFETCH(game::TBoard, board);
-    appfixture::boardView().showPosition(board);
+    appfixture::showOnView(board);
     const std::optional<game::TBoard> read = boardimage::readBoard(appfixture::boardPicture());
     QVERIFY(read.has_value());
     for (std::int32_t s = 1; s <= 32; ++s)

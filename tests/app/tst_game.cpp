@@ -1,12 +1,14 @@
 // The game in play with no window and no application object: moves played by press and
 // release, the computer's turns, what a view is told and the end-of-game question.
 #include <QList>
+#include <QStringList>
 #include <QTest>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
 
+#include "boardstate.h"
 #include "game.h"
 #include "gamecontroller.h"
 #include "gameoverquestion.h"
@@ -37,14 +39,12 @@ private:
 // Everything the game tells a view, as a view would keep it.
 struct ViewRecord {
     explicit ViewRecord(GameController& game) {
-        QObject::connect(&game, &GameController::positionChanged,
-                         [this](const game::TBoard& board) {
-                             shown = board;
-                             targets.clear();
-                             ++positions;
-                         });
-        QObject::connect(&game, &GameController::targetShown,
-                         [this](std::int32_t square) { targets.append(square); });
+        QObject::connect(&game, &GameController::stateChanged, [this](const BoardState& state) {
+            shown = state.position();
+            selected = state.selectedSquare();
+            targets = state.targets();
+            ++states;
+        });
         QObject::connect(&game, &GameController::inputAllowed,
                          [this](bool allowed) { input.append(allowed); });
         QObject::connect(&game, &GameController::thinkingChanged,
@@ -53,7 +53,8 @@ struct ViewRecord {
     }
 
     game::TBoard shown{};
-    int positions = 0;
+    std::int32_t selected = game::kNoSquare;
+    int states = 0;
     QList<std::int32_t> targets;
     QList<bool> input;
     QList<bool> thinking;
@@ -103,6 +104,10 @@ private slots:
     void computerRepliesAtOnce();
     void gameToItsEnd_data();
     void gameToItsEnd();
+    void activateActsAsKeys_data();
+    void activateActsAsKeys();
+    void inputBracketsWhatItCauses_data();
+    void inputBracketsWhatItCauses();
     void inputIgnoredDuringTurn();
     void newGameDuringTurn();
     void quitDuringTurn();
@@ -114,7 +119,7 @@ void TestGame::firstGameShown() {
     GameController game(question);
     const ViewRecord view(game);
     game.startGame();
-    QCOMPARE(view.positions, 1);
+    QCOMPARE(view.states, 1);
     QCOMPARE(view.shown, oracle::StartBoard());
     QCOMPARE(game.board(), oracle::StartBoard());
     QCOMPARE(game.sideToMove(), 1);
@@ -134,12 +139,15 @@ void TestGame::pressShowsTargets() {
     // At the start White's man on 10 steps to 14 or 13; the man on 1 cannot move.
     game.press(10);
     QCOMPARE(view.targets, QList<std::int32_t>({14, 13}));
-    QCOMPARE(game.selection().FromSq, 10);
+    QCOMPARE(view.selected, 10);
+    QCOMPARE(game.state().selectedSquare(), 10);
     QVERIFY(game.isButtonDown());
     game.release(game::kNoSquare);
+    QCOMPARE(view.selected, game::kNoSquare);
     game.press(1);
     QCOMPARE(view.targets, QList<std::int32_t>());
-    QCOMPARE(game.selection().FromSq, game::kNoSquare);
+    QCOMPARE(view.selected, game::kNoSquare);
+    QVERIFY(game.isButtonDown());
 }
 
 void TestGame::releasePlaysTheMove_data() {
@@ -162,9 +170,12 @@ void TestGame::releasePlaysTheMove() {
     game.press(10);
     game.release(to);
     QVERIFY(!game.isButtonDown());
-    // A release redraws the board, move or no move, and lists the moves of the side to move.
-    QCOMPARE(view.positions, 2);
+    // The press and the release send the state once each, move or no move; the release drops
+    // the selection and lists the moves of the side to move.
+    QCOMPARE(view.states, 3);
     QCOMPARE(view.shown, game.board());
+    QCOMPARE(view.selected, game::kNoSquare);
+    QCOMPARE(view.targets, QList<std::int32_t>());
     QCOMPARE(game.sideToMove(), played ? -1 : 1);
     QCOMPARE(game.board()[10], played ? 0 : 1);
     QCOMPARE(game.board()[14], played ? 1 : 0);
@@ -232,6 +243,85 @@ void TestGame::gameToItsEnd() {
         QCOMPARE(view.quits, 1);
         QCOMPARE(question.abandoned, 1);
     }
+}
+
+void TestGame::activateActsAsKeys_data() {
+    QTest::addColumn<QList<std::int32_t>>("squares");
+    QTest::addColumn<std::int32_t>("selected");
+    QTest::addColumn<bool>("played");
+    // At the start White's man on 10 steps to 14 or 13; the man on 1 cannot move.
+    QTest::newRow("a piece with moves: selected") << QList<std::int32_t>{10} << 10 << false;
+    QTest::newRow("a piece without moves") << QList<std::int32_t>{1} << game::kNoSquare << false;
+    QTest::newRow("an empty square") << QList<std::int32_t>{14} << game::kNoSquare << false;
+    QTest::newRow("a light square")
+        << QList<std::int32_t>{game::kNoSquare} << game::kNoSquare << false;
+    QTest::newRow("then a target: played")
+        << QList<std::int32_t>{10, 14} << game::kNoSquare << true;
+    QTest::newRow("then no target: dropped")
+        << QList<std::int32_t>{10, 17} << game::kNoSquare << false;
+    QTest::newRow("then the piece again: dropped")
+        << QList<std::int32_t>{10, 10} << game::kNoSquare << false;
+    QTest::newRow("then another piece: dropped")
+        << QList<std::int32_t>{10, 11} << game::kNoSquare << false;
+}
+
+// A key's activation presses where nothing is selected, and releases where a piece is; a
+// press that selects nothing is released at once.
+void TestGame::activateActsAsKeys() {
+    QFETCH(QList<std::int32_t>, squares);
+    QFETCH(std::int32_t, selected);
+    QFETCH(bool, played);
+    setUp(preferences::kHuman, preferences::kHuman);
+    ScriptedQuestion question;
+    GameController game(question);
+    const ViewRecord view(game);
+    game.startGame();
+    for (const std::int32_t square : squares)
+        game.activate(square);
+    QCOMPARE(view.selected, selected);
+    QCOMPARE(game.state().selectedSquare(), selected);
+    QCOMPARE(game.isButtonDown(), selected != game::kNoSquare);
+    QCOMPARE(view.targets.isEmpty(), selected == game::kNoSquare);
+    QCOMPARE(game.board()[10], played ? 0 : 1);
+    QCOMPARE(game.board()[14], played ? 1 : 0);
+    QCOMPARE(game.sideToMove(), played ? -1 : 1);
+    QCOMPARE(view.shown, game.board());
+}
+
+void TestGame::inputBracketsWhatItCauses_data() {
+    QTest::addColumn<bool>("newGameDuringReply");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("the reply") << false << QStringList{"started", "moves 1", "moves -1", "handled"};
+    QTest::newRow("Game > New during the reply")
+        << true << QStringList{"started", "moves 1", "game", "handled"};
+}
+
+// What one input causes, the computer's reply or a new game asked for during it included, is
+// sent between one inputStarted() and one inputHandled(); setting up the first game is no
+// input.
+void TestGame::inputBracketsWhatItCauses() {
+    QFETCH(bool, newGameDuringReply);
+    QFETCH(QStringList, told);
+    setUp(preferences::kHuman, preferences::kEasy);
+    ScriptedQuestion question;
+    GameController game(question);
+    QStringList log;
+    QObject::connect(&game, &GameController::inputStarted, [&] { log.append("started"); });
+    QObject::connect(&game, &GameController::inputHandled, [&] { log.append("handled"); });
+    QObject::connect(&game, &GameController::gameStarted, [&] { log.append("game"); });
+    QObject::connect(&game, &GameController::movesPlayed,
+                     [&](std::int32_t side, const QList<game::TMove>& /*moves*/) {
+                         log.append(QStringLiteral("moves %1").arg(side));
+                     });
+    game.startGame();
+    QCOMPARE(log, QStringList{"game"});
+    log.clear();
+    game.press(10);
+    QCOMPARE(log, QStringList({"started", "handled"}));
+    log.clear();
+    if (newGameDuringReply) duringNextSearch([&] { game.newGame(); }, [] { return false; });
+    game.release(14);
+    QCOMPARE(log, told);
 }
 
 void TestGame::inputIgnoredDuringTurn() {

@@ -175,7 +175,7 @@ void TestKeyboard::spaceOrEnter() {
     QCOMPARE(appfixture::gameController().board(), before);
     QCOMPARE(appfixture::gameController().sideToMove(), 1);
     QCOMPARE(appfixture::gameController().isButtonDown(), selected != game::kNoSquare);
-    QCOMPARE(boardView().selectedSquare(), selected);
+    QCOMPARE(boardView().state().selectedSquare(), selected);
     QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), squareSet(targets));
 }
 
@@ -200,7 +200,7 @@ void TestKeyboard::releaseWithSelectionOffTarget() {
     sendKey(Qt::Key_Space);
     QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
     QVERIFY(!appfixture::gameController().isButtonDown());
-    QCOMPARE(boardView().selectedSquare(), game::kNoSquare);
+    QCOMPARE(boardView().state().selectedSquare(), game::kNoSquare);
     QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), 0U);
 }
 
@@ -209,7 +209,7 @@ void TestKeyboard::escapeDropsSelection() {
     QVERIFY(appfixture::gameController().isButtonDown());
     sendKey(Qt::Key_Escape);
     QVERIFY(!appfixture::gameController().isButtonDown());
-    QCOMPARE(boardView().selectedSquare(), game::kNoSquare);
+    QCOMPARE(boardView().state().selectedSquare(), game::kNoSquare);
     QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), 0U);
     QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
     // With nothing selected, Esc is not the board's.
@@ -337,7 +337,7 @@ void TestKeyboard::focusComesBack() {
     game::SquareToCoords(movable, column, row);
     boardView().placeCursor(column, row);
     sendKey(Qt::Key_Space);
-    QCOMPARE(boardView().selectedSquare(), movable);
+    QCOMPARE(boardView().state().selectedSquare(), movable);
 }
 
 // The cursor is drawn from the first key on and gone after a mouse press: until a key, the

@@ -48,6 +48,7 @@ private slots:
     void releaseWithoutPressDoesNothing();
     void everyButtonActsAlike_data();
     void everyButtonActsAlike();
+    void secondPressReplacesTheFirst();
     void pieceOfSideNotToMoveAfterReply();
     void personsContinuedCapture();
     void computersContinuedCapture();
@@ -128,7 +129,7 @@ void TestMouse::pressHighlightsTargets() {
     const QImage before = appfixture::boardPicture();
     appfixture::pressAt(point);
     QVERIFY(appfixture::gameController().isButtonDown());
-    QCOMPARE(appfixture::gameController().selection().FromSq, selected);
+    QCOMPARE(appfixture::gameController().state().selectedSquare(), selected);
     QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), squareSet(targets));
     if (targets.isEmpty()) QCOMPARE(appfixture::boardPicture(), before);
     appfixture::releaseAt(QPoint(20, 20));
@@ -222,7 +223,7 @@ void TestMouse::releaseElsewhereMakesNoMove() {
 }
 
 void TestMouse::releaseWithoutPressDoesNothing() {
-    appfixture::boardView().showTarget(14);
+    appfixture::showTargets({14});
     const QImage before = appfixture::boardPicture();
     appfixture::releaseAt(squarePoint(14));
     QCOMPARE(appfixture::boardPicture(), before);
@@ -247,13 +248,27 @@ void TestMouse::everyButtonActsAlike() {
     QCOMPARE(appfixture::gameController().sideToMove(), -1);
 }
 
+// A press with another button while one is held selects anew: only the second piece's targets
+// show, and the release plays from it.
+void TestMouse::secondPressReplacesTheFirst() {
+    preferences::BlackPlayer = 0;
+    appfixture::pressAt(squarePoint(10));
+    appfixture::pressAt(squarePoint(11), Qt::RightButton);
+    QCOMPARE(appfixture::gameController().state().selectedSquare(), 11);
+    QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), squareSet({14, 15}));
+    appfixture::releaseAt(squarePoint(14), Qt::RightButton);
+    QCOMPARE(appfixture::gameController().board()[10], 1);
+    QCOMPARE(appfixture::gameController().board()[11], 0);
+    QCOMPARE(appfixture::gameController().board()[14], 1);
+}
+
 void TestMouse::pieceOfSideNotToMoveAfterReply() {
     play(10, 14);
     const game::TBoard afterReply = appfixture::gameController().board();
     for (int s = 21; s <= 32; ++s) {
         if (appfixture::gameController().board()[s] != -1) continue;
         appfixture::pressAt(squarePoint(s));
-        QCOMPARE(appfixture::gameController().selection().FromSq, 100);
+        QCOMPARE(appfixture::gameController().state().selectedSquare(), 100);
         QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), std::uint64_t{0});
         appfixture::releaseAt(squarePoint(s - 4));
         QCOMPARE(appfixture::gameController().board(), afterReply);

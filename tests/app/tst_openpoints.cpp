@@ -261,7 +261,7 @@ void TestOpenPoints::movesListedAtNewGame() {
     }
     QCOMPARE(appfixture::gameController().moveCount(), 7);
     appfixture::pressAt(squarePoint(10));
-    QCOMPARE(appfixture::gameController().selection().FromSq, 10);
+    QCOMPARE(appfixture::gameController().state().selectedSquare(), 10);
     QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()),
              appfixture::squareSet({13, 14}));
     appfixture::releaseAt(squarePoint(14));
