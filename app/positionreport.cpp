@@ -226,9 +226,9 @@ QString PositionReport::againSentence(const game::TBoard& board, std::int32_t si
     //: After a jump, White is still to move and must jump again: %1 is the squares of the
     //: pieces that can ("e5 or c3").
     return side == game::kWhite ? tr("White must capture again with %1.").arg(list)
-                          //: After a jump, Black is still to move and must jump again: %1
-                          //: is the squares of the pieces that can.
-                          : tr("Black must capture again with %1.").arg(list);
+                                //: After a jump, Black is still to move and must jump again: %1
+                                //: is the squares of the pieces that can.
+                                : tr("Black must capture again with %1.").arg(list);
 }
 
 QString PositionReport::endSentence(const game::TBoard& board, std::int32_t side) {
@@ -236,9 +236,9 @@ QString PositionReport::endSentence(const game::TBoard& board, std::int32_t side
     if (piecesOf(board, game::kBlack).total() == 0) return tr("Black has no pieces left.");
     //: The end of a game: White, to move, has pieces but none can move, which is a draw.
     return side == game::kWhite ? tr("White cannot move: a draw.")
-                          //: The end of a game: Black, to move, has pieces but none can move,
-                          //: which is a draw.
-                          : tr("Black cannot move: a draw.");
+                                //: The end of a game: Black, to move, has pieces but none can move,
+                                //: which is a draw.
+                                : tr("Black cannot move: a draw.");
 }
 
 QString PositionReport::playersSentence(std::int32_t whiteLevel, std::int32_t blackLevel) {
