@@ -23,12 +23,8 @@ public:
     [[nodiscard]] QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override {
         return nullptr;
     }
-    // The board's description, whose turn it is, is each cell's too: a screen reader's Where
-    // Am I on a cell tells it.
     [[nodiscard]] QString text(QAccessible::Text type) const override {
-        if (type == QAccessible::Name) return board_.cellName(index_);
-        if (type == QAccessible::Description) return board_.view()->accessibleDescription();
-        return {};
+        return type == QAccessible::Name ? board_.cellName(index_) : QString();
     }
     void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
     [[nodiscard]] QRect rect() const override { return board_.cellRect(index_); }

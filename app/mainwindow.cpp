@@ -69,12 +69,13 @@ MainWindow::MainWindow(QWidget* parent)
         connect(menu, &QMenu::aboutToHide, this,
                 [this] { QTimer::singleShot(0, this, &MainWindow::focusBoard); });
     }
+    // The Preferences dialog sets the players' default levels, which the first game's message
+    // names.
+    preferences_ = std::make_unique<PreferencesDialog>();
+    about_ = std::make_unique<AboutDialog>();
     game->startGame();
     placeCursorOnMovablePiece();
     view->setFocus();
-
-    preferences_ = std::make_unique<PreferencesDialog>();
-    about_ = std::make_unique<AboutDialog>();
 }
 
 MainWindow::~MainWindow() = default;

@@ -231,7 +231,8 @@ def play_and_reply(pid, transcript):
 
 def new_game(pid, transcript):
     keys("F2")
-    told = "New game. White to move."
+    told = ("New game. White: Human. Black: Computer - Normal. White to move. "
+            "F1 for the keys.")
     view = wait_for("new game", lambda: (v := View(pid)).told() == told and v)
     if view.names != start_names():
         fail(f"after F2 the cells are not named for the start position: {view.names}")
