@@ -51,6 +51,22 @@ std::optional<QPoint> keypadStep(int key) {
     }
 }
 
+// The diagonal step of Shift with an arrow: the arrow turned an eighth of a turn clockwise, so
+// that Shift+Up goes up and right. Screen readers keep the keypad's keys for themselves (Orca's
+// desktop layout while Num Lock is off), not these.
+QPoint shiftedStep(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+            return {1, 1};
+        case Qt::Key_Right:
+            return {1, -1};
+        case Qt::Key_Down:
+            return {-1, -1};
+        default:
+            return {-1, 1};
+    }
+}
+
 // How long the cursor rests, while a key is held or keys follow quickly, before a screen
 // reader hears its square.
 constexpr int kRepeatRestMs = 250;
@@ -256,7 +272,8 @@ bool BoardView::askReport(const QKeyEvent& event) {
     return true;
 }
 
-// The arrows go one square, the keypad's 7, 9, 1 and 3 one square diagonally, Home and End
+// The arrows go one square, Shift with an arrow and the keypad's 7, 9, 1 and 3 one square
+// diagonally, Home and End
 // to the row's ends, Page Up and Page Down to the column's; the cursor stops at the board's
 // edge.
 bool BoardView::moveCursorByKey(const QKeyEvent& event) {
@@ -268,12 +285,13 @@ bool BoardView::moveCursorByKey(const QKeyEvent& event) {
         step = keypadStep(event.key());
         if (!step) return false;
     } else {
+        const bool shifted = (event.modifiers() & Qt::ShiftModifier) != 0;
         switch (event.key()) {
             case Qt::Key_Left:
             case Qt::Key_Right:
             case Qt::Key_Up:
             case Qt::Key_Down:
-                step = keypadStep(event.key());
+                step = shifted ? shiftedStep(event.key()) : keypadStep(event.key());
                 break;
             case Qt::Key_Home:
                 to.rx() = kFirst;

@@ -5,14 +5,14 @@
 // again and the same picture drawn on it.
 //
 // It takes the keyboard focus and plays from the keyboard through the same reports: the arrow
-// keys, Home, End, Page Up and Page Down move a cursor over the 8 × 8 squares, the numeric
-// keypad's 7, 9, 1 and 3 move it diagonally (the corners of the keypad's arrow cross), a
-// square's name typed (a letter a to h, then a digit 1 to 8) takes it there, Space or Enter
-// activate the cursor's square (the game decides whether that presses, releases or both), and
-// Esc releases off the board while a piece is selected, which drops the selection. F1, P, N, M
-// and L ask for a report in words; a cursor key that would leave the board says so. The cursor
-// is drawn from the first key on, and no longer after a mouse press. A screen reader sees the
-// board through BoardAccessible.
+// keys, Home, End, Page Up and Page Down move a cursor over the 8 × 8 squares, Shift with an
+// arrow (the arrow turned an eighth clockwise) and the numeric keypad's 7, 9, 1 and 3 (the
+// corners of its arrow cross) move it diagonally, a square's name typed (a letter a to h, then a
+// digit 1 to 8) takes it there, Space or Enter activate the cursor's square (the game decides
+// whether that presses, releases or both), and Esc releases off the board while a piece is
+// selected, which drops the selection. F1, P, N, M and L ask for a report in words; a cursor key
+// that would leave the board says so. The cursor is drawn from the first key on, and no longer
+// after a mouse press. A screen reader sees the board through BoardAccessible.
 #pragma once
 
 #include <QElapsedTimer>

@@ -77,10 +77,11 @@ QString PositionReport::keysSentence() {
     //: The board's keys, spoken on F1. Keep the key names as the keyboard labels them; the
     //: letters a to h and the digits 1 to 8 name the columns and the rows.
     return tr(
-        "Arrows move one square, keypad 7, 9, 1 and 3 diagonally. A letter and a digit, "
-        "such as e3, go to that square. Space or Enter selects a piece and moves it, Esc "
-        "drops the selection. M tells the moves, P the pieces, N their count, L the last "
-        "message again. F2 starts a new game.");
+        "Arrows move one square. Diagonally: Shift+Up up and right, Shift+Right down and "
+        "right, Shift+Down down and left, Shift+Left up and left, or keypad 9, 3, 1 and 7. "
+        "A letter and a digit, such as e3, go to that square. Space or Enter selects a "
+        "piece and moves it, Esc drops the selection. M tells the moves, P the pieces, N "
+        "their count, L the last message again. F2 starts a new game.");
 }
 
 QString PositionReport::keysHintSentence() {

@@ -206,11 +206,6 @@
 <context>
     <name>PositionReport</name>
     <message>
-        <source>Arrows move one square, keypad 7, 9, 1 and 3 diagonally. A letter and a digit, such as e3, go to that square. Space or Enter selects a piece and moves it, Esc drops the selection. M tells the moves, P the pieces, N their count, L the last message again. F2 starts a new game.</source>
-        <extracomment>The board&apos;s keys, spoken on F1. Keep the key names as the keyboard labels them; the letters a to h and the digits 1 to 8 name the columns and the rows.</extracomment>
-        <translation>Die Pfeiltasten gehen ein Feld weiter, 7, 9, 1 und 3 des Ziffernblocks schräg. Ein Buchstabe und eine Ziffer, etwa e3, gehen zu diesem Feld. Leertaste oder Eingabe wählt einen Stein und zieht ihn, Esc hebt die Auswahl auf. M nennt die Züge, P die Steine, N ihre Anzahl, L wiederholt die letzte Meldung. F2 beginnt ein neues Spiel.</translation>
-    </message>
-    <message>
         <source>F1 for the keys.</source>
         <extracomment>Said at the start of each game: F1 tells the board&apos;s keys.</extracomment>
         <translation>F1 für die Tasten.</translation>
@@ -379,6 +374,11 @@
         <source>Edge of the board.</source>
         <extracomment>A key would take the cursor off the board: it stays where it is.</extracomment>
         <translation>Rand des Bretts.</translation>
+    </message>
+    <message>
+        <source>Arrows move one square. Diagonally: Shift+Up up and right, Shift+Right down and right, Shift+Down down and left, Shift+Left up and left, or keypad 9, 3, 1 and 7. A letter and a digit, such as e3, go to that square. Space or Enter selects a piece and moves it, Esc drops the selection. M tells the moves, P the pieces, N their count, L the last message again. F2 starts a new game.</source>
+        <extracomment>The board&apos;s keys, spoken on F1. Keep the key names as the keyboard labels them; the letters a to h and the digits 1 to 8 name the columns and the rows.</extracomment>
+        <translation>Die Pfeiltasten gehen ein Feld weiter. Schräg: Umschalt+Hoch nach rechts oben, Umschalt+Rechts nach rechts unten, Umschalt+Runter nach links unten, Umschalt+Links nach links oben, oder 9, 3, 1 und 7 des Ziffernblocks. Ein Buchstabe und eine Ziffer, etwa e3, gehen zu diesem Feld. Leertaste oder Eingabe wählt einen Stein und zieht ihn, Esc hebt die Auswahl auf. M nennt die Züge, P die Steine, N ihre Anzahl, L wiederholt die letzte Meldung. F2 beginnt ein neues Spiel.</translation>
     </message>
 </context>
 <context>

@@ -206,11 +206,6 @@
 <context>
     <name>PositionReport</name>
     <message>
-        <source>Arrows move one square, keypad 7, 9, 1 and 3 diagonally. A letter and a digit, such as e3, go to that square. Space or Enter selects a piece and moves it, Esc drops the selection. M tells the moves, P the pieces, N their count, L the last message again. F2 starts a new game.</source>
-        <extracomment>The board&apos;s keys, spoken on F1. Keep the key names as the keyboard labels them; the letters a to h and the digits 1 to 8 name the columns and the rows.</extracomment>
-        <translation>Las flechas mueven una casilla; 7, 9, 1 y 3 del teclado numérico, en diagonal. Una letra y una cifra, como e3, llevan a esa casilla. Espacio o Intro selecciona una ficha y la mueve; Esc anula la selección. M dice las jugadas, P las fichas, N cuántas hay, L repite el último mensaje. F2 empieza una partida nueva.</translation>
-    </message>
-    <message>
         <source>F1 for the keys.</source>
         <extracomment>Said at the start of each game: F1 tells the board&apos;s keys.</extracomment>
         <translation>F1 para las teclas.</translation>
@@ -379,6 +374,11 @@
         <source>Edge of the board.</source>
         <extracomment>A key would take the cursor off the board: it stays where it is.</extracomment>
         <translation>Borde del tablero.</translation>
+    </message>
+    <message>
+        <source>Arrows move one square. Diagonally: Shift+Up up and right, Shift+Right down and right, Shift+Down down and left, Shift+Left up and left, or keypad 9, 3, 1 and 7. A letter and a digit, such as e3, go to that square. Space or Enter selects a piece and moves it, Esc drops the selection. M tells the moves, P the pieces, N their count, L the last message again. F2 starts a new game.</source>
+        <extracomment>The board&apos;s keys, spoken on F1. Keep the key names as the keyboard labels them; the letters a to h and the digits 1 to 8 name the columns and the rows.</extracomment>
+        <translation>Las flechas mueven una casilla. En diagonal: Mayús+Arriba hacia arriba a la derecha, Mayús+Derecha hacia abajo a la derecha, Mayús+Abajo hacia abajo a la izquierda, Mayús+Izquierda hacia arriba a la izquierda, o 9, 3, 1 y 7 del teclado numérico. Una letra y una cifra, como e3, llevan a esa casilla. Espacio o Intro selecciona una ficha y la mueve; Esc anula la selección. M dice las jugadas, P las fichas, N cuántas hay, L repite el último mensaje. F2 empieza una partida nueva.</translation>
     </message>
 </context>
 <context>

@@ -206,11 +206,6 @@
 <context>
     <name>PositionReport</name>
     <message>
-        <source>Arrows move one square, keypad 7, 9, 1 and 3 diagonally. A letter and a digit, such as e3, go to that square. Space or Enter selects a piece and moves it, Esc drops the selection. M tells the moves, P the pieces, N their count, L the last message again. F2 starts a new game.</source>
-        <extracomment>The board&apos;s keys, spoken on F1. Keep the key names as the keyboard labels them; the letters a to h and the digits 1 to 8 name the columns and the rows.</extracomment>
-        <translation>Les flèches déplacent d’une case, les touches 7, 9, 1 et 3 du pavé numérique en diagonale. Une lettre puis un chiffre, comme e3, mènent à cette case. Espace ou Entrée sélectionne une pièce et la déplace, Échap annule la sélection. M dit les coups possibles, P les pièces, N leur nombre, L répète le dernier message. F2 commence une nouvelle partie.</translation>
-    </message>
-    <message>
         <source>F1 for the keys.</source>
         <extracomment>Said at the start of each game: F1 tells the board&apos;s keys.</extracomment>
         <translation>F1 pour les touches.</translation>
@@ -379,6 +374,11 @@
         <source>Edge of the board.</source>
         <extracomment>A key would take the cursor off the board: it stays where it is.</extracomment>
         <translation>Bord du damier.</translation>
+    </message>
+    <message>
+        <source>Arrows move one square. Diagonally: Shift+Up up and right, Shift+Right down and right, Shift+Down down and left, Shift+Left up and left, or keypad 9, 3, 1 and 7. A letter and a digit, such as e3, go to that square. Space or Enter selects a piece and moves it, Esc drops the selection. M tells the moves, P the pieces, N their count, L the last message again. F2 starts a new game.</source>
+        <extracomment>The board&apos;s keys, spoken on F1. Keep the key names as the keyboard labels them; the letters a to h and the digits 1 to 8 name the columns and the rows.</extracomment>
+        <translation>Les flèches déplacent d’une case. En diagonale&#xa0;: Maj+Haut vers le haut à droite, Maj+Droite vers le bas à droite, Maj+Bas vers le bas à gauche, Maj+Gauche vers le haut à gauche, ou les touches 9, 3, 1 et 7 du pavé numérique. Une lettre puis un chiffre, comme e3, mènent à cette case. Espace ou Entrée sélectionne une pièce et la déplace, Échap annule la sélection. M dit les coups possibles, P les pièces, N leur nombre, L répète le dernier message. F2 commence une nouvelle partie.</translation>
     </message>
 </context>
 <context>

@@ -206,11 +206,6 @@
 <context>
     <name>PositionReport</name>
     <message>
-        <source>Arrows move one square, keypad 7, 9, 1 and 3 diagonally. A letter and a digit, such as e3, go to that square. Space or Enter selects a piece and moves it, Esc drops the selection. M tells the moves, P the pieces, N their count, L the last message again. F2 starts a new game.</source>
-        <extracomment>The board&apos;s keys, spoken on F1. Keep the key names as the keyboard labels them; the letters a to h and the digits 1 to 8 name the columns and the rows.</extracomment>
-        <translation>Le frecce spostano di una casella, i tasti 7, 9, 1 e 3 del tastierino numerico in diagonale. Una lettera e una cifra, come e3, portano a quella casella. Spazio o Invio seleziona una pedina e la muove, Esc annulla la selezione. M dice le mosse, P i pezzi, N quanti sono, L ripete l’ultimo messaggio. F2 inizia una nuova partita.</translation>
-    </message>
-    <message>
         <source>F1 for the keys.</source>
         <extracomment>Said at the start of each game: F1 tells the board&apos;s keys.</extracomment>
         <translation>F1 per i tasti.</translation>
@@ -379,6 +374,11 @@
         <source>Edge of the board.</source>
         <extracomment>A key would take the cursor off the board: it stays where it is.</extracomment>
         <translation>Bordo della damiera.</translation>
+    </message>
+    <message>
+        <source>Arrows move one square. Diagonally: Shift+Up up and right, Shift+Right down and right, Shift+Down down and left, Shift+Left up and left, or keypad 9, 3, 1 and 7. A letter and a digit, such as e3, go to that square. Space or Enter selects a piece and moves it, Esc drops the selection. M tells the moves, P the pieces, N their count, L the last message again. F2 starts a new game.</source>
+        <extracomment>The board&apos;s keys, spoken on F1. Keep the key names as the keyboard labels them; the letters a to h and the digits 1 to 8 name the columns and the rows.</extracomment>
+        <translation>Le frecce spostano di una casella. In diagonale: Maiusc+Su in alto a destra, Maiusc+Destra in basso a destra, Maiusc+Giù in basso a sinistra, Maiusc+Sinistra in alto a sinistra, oppure 9, 3, 1 e 7 del tastierino numerico. Una lettera e una cifra, come e3, portano a quella casella. Spazio o Invio seleziona una pedina e la muove, Esc annulla la selezione. M dice le mosse, P i pezzi, N quanti sono, L ripete l’ultimo messaggio. F2 inizia una nuova partita.</translation>
     </message>
 </context>
 <context>

@@ -206,11 +206,6 @@
 <context>
     <name>PositionReport</name>
     <message>
-        <source>Arrows move one square, keypad 7, 9, 1 and 3 diagonally. A letter and a digit, such as e3, go to that square. Space or Enter selects a piece and moves it, Esc drops the selection. M tells the moves, P the pieces, N their count, L the last message again. F2 starts a new game.</source>
-        <extracomment>The board&apos;s keys, spoken on F1. Keep the key names as the keyboard labels them; the letters a to h and the digits 1 to 8 name the columns and the rows.</extracomment>
-        <translation>De pijltjestoetsen gaan één veld, 7, 9, 1 en 3 van het numerieke toetsenblok schuin. Een letter en een cijfer, zoals e3, gaan naar dat veld. Spatie of Enter selecteert een schijf en zet hem, Esc heft de selectie op. M noemt de zetten, P de stukken, N hun aantal, L herhaalt de laatste melding. F2 begint een nieuwe partij.</translation>
-    </message>
-    <message>
         <source>F1 for the keys.</source>
         <extracomment>Said at the start of each game: F1 tells the board&apos;s keys.</extracomment>
         <translation>F1 voor de toetsen.</translation>
@@ -379,6 +374,11 @@
         <source>Edge of the board.</source>
         <extracomment>A key would take the cursor off the board: it stays where it is.</extracomment>
         <translation>Rand van het bord.</translation>
+    </message>
+    <message>
+        <source>Arrows move one square. Diagonally: Shift+Up up and right, Shift+Right down and right, Shift+Down down and left, Shift+Left up and left, or keypad 9, 3, 1 and 7. A letter and a digit, such as e3, go to that square. Space or Enter selects a piece and moves it, Esc drops the selection. M tells the moves, P the pieces, N their count, L the last message again. F2 starts a new game.</source>
+        <extracomment>The board&apos;s keys, spoken on F1. Keep the key names as the keyboard labels them; the letters a to h and the digits 1 to 8 name the columns and the rows.</extracomment>
+        <translation>De pijltjestoetsen gaan één veld. Schuin: Shift+Omhoog naar rechtsboven, Shift+Rechts naar rechtsonder, Shift+Omlaag naar linksonder, Shift+Links naar linksboven, of 9, 3, 1 en 7 van het numerieke toetsenblok. Een letter en een cijfer, zoals e3, gaan naar dat veld. Spatie of Enter selecteert een schijf en zet hem, Esc heft de selectie op. M noemt de zetten, P de stukken, N hun aantal, L herhaalt de laatste melding. F2 begint een nieuwe partij.</translation>
     </message>
 </context>
 <context>

@@ -206,11 +206,6 @@
 <context>
     <name>PositionReport</name>
     <message>
-        <source>Arrows move one square, keypad 7, 9, 1 and 3 diagonally. A letter and a digit, such as e3, go to that square. Space or Enter selects a piece and moves it, Esc drops the selection. M tells the moves, P the pieces, N their count, L the last message again. F2 starts a new game.</source>
-        <extracomment>The board&apos;s keys, spoken on F1. Keep the key names as the keyboard labels them; the letters a to h and the digits 1 to 8 name the columns and the rows.</extracomment>
-        <translation>Strzałki przesuwają o jedno pole, klawisze 7, 9, 1 i 3 klawiatury numerycznej po skosie. Litera i cyfra, na przykład e3, przenoszą na to pole. Spacja lub Enter zaznacza pionek i wykonuje ruch, Esc anuluje zaznaczenie. M podaje możliwe ruchy, P pionki, N ich liczbę, L powtarza ostatni komunikat. F2 zaczyna nową grę.</translation>
-    </message>
-    <message>
         <source>F1 for the keys.</source>
         <extracomment>Said at the start of each game: F1 tells the board&apos;s keys.</extracomment>
         <translation>F1 – lista klawiszy.</translation>
@@ -379,6 +374,11 @@
         <source>Edge of the board.</source>
         <extracomment>A key would take the cursor off the board: it stays where it is.</extracomment>
         <translation>Krawędź planszy.</translation>
+    </message>
+    <message>
+        <source>Arrows move one square. Diagonally: Shift+Up up and right, Shift+Right down and right, Shift+Down down and left, Shift+Left up and left, or keypad 9, 3, 1 and 7. A letter and a digit, such as e3, go to that square. Space or Enter selects a piece and moves it, Esc drops the selection. M tells the moves, P the pieces, N their count, L the last message again. F2 starts a new game.</source>
+        <extracomment>The board&apos;s keys, spoken on F1. Keep the key names as the keyboard labels them; the letters a to h and the digits 1 to 8 name the columns and the rows.</extracomment>
+        <translation>Strzałki przesuwają o jedno pole. Po skosie: Shift+Góra w prawo w górę, Shift+Prawo w prawo w dół, Shift+Dół w lewo w dół, Shift+Lewo w lewo w górę albo klawisze 9, 3, 1 i 7 klawiatury numerycznej. Litera i cyfra, na przykład e3, przenoszą na to pole. Spacja lub Enter zaznacza pionek i wykonuje ruch, Esc anuluje zaznaczenie. M podaje możliwe ruchy, P pionki, N ich liczbę, L powtarza ostatni komunikat. F2 zaczyna nową grę.</translation>
     </message>
 </context>
 <context>

@@ -206,11 +206,6 @@
 <context>
     <name>PositionReport</name>
     <message>
-        <source>Arrows move one square, keypad 7, 9, 1 and 3 diagonally. A letter and a digit, such as e3, go to that square. Space or Enter selects a piece and moves it, Esc drops the selection. M tells the moves, P the pieces, N their count, L the last message again. F2 starts a new game.</source>
-        <extracomment>The board&apos;s keys, spoken on F1. Keep the key names as the keyboard labels them; the letters a to h and the digits 1 to 8 name the columns and the rows.</extracomment>
-        <translation>As setas movem uma casa; 7, 9, 1 e 3 do teclado numérico, na diagonal. Uma letra e um algarismo, como e3, levam a essa casa. Espaço ou Enter seleciona uma pedra e a move; Esc desfaz a seleção. M diz os lances, P as peças, N quantas são, L repete a última mensagem. F2 começa um novo jogo.</translation>
-    </message>
-    <message>
         <source>F1 for the keys.</source>
         <extracomment>Said at the start of each game: F1 tells the board&apos;s keys.</extracomment>
         <translation>F1 para as teclas.</translation>
@@ -379,6 +374,11 @@
         <source>Edge of the board.</source>
         <extracomment>A key would take the cursor off the board: it stays where it is.</extracomment>
         <translation>Borda do tabuleiro.</translation>
+    </message>
+    <message>
+        <source>Arrows move one square. Diagonally: Shift+Up up and right, Shift+Right down and right, Shift+Down down and left, Shift+Left up and left, or keypad 9, 3, 1 and 7. A letter and a digit, such as e3, go to that square. Space or Enter selects a piece and moves it, Esc drops the selection. M tells the moves, P the pieces, N their count, L the last message again. F2 starts a new game.</source>
+        <extracomment>The board&apos;s keys, spoken on F1. Keep the key names as the keyboard labels them; the letters a to h and the digits 1 to 8 name the columns and the rows.</extracomment>
+        <translation>As setas movem uma casa. Na diagonal: Shift+Cima para cima e à direita, Shift+Direita para baixo e à direita, Shift+Baixo para baixo e à esquerda, Shift+Esquerda para cima e à esquerda, ou 9, 3, 1 e 7 do teclado numérico. Uma letra e um algarismo, como e3, levam a essa casa. Espaço ou Enter seleciona uma pedra e a move; Esc desfaz a seleção. M diz os lances, P as peças, N quantas são, L repete a última mensagem. F2 começa um novo jogo.</translation>
     </message>
 </context>
 <context>

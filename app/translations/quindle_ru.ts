@@ -206,11 +206,6 @@
 <context>
     <name>PositionReport</name>
     <message>
-        <source>Arrows move one square, keypad 7, 9, 1 and 3 diagonally. A letter and a digit, such as e3, go to that square. Space or Enter selects a piece and moves it, Esc drops the selection. M tells the moves, P the pieces, N their count, L the last message again. F2 starts a new game.</source>
-        <extracomment>The board&apos;s keys, spoken on F1. Keep the key names as the keyboard labels them; the letters a to h and the digits 1 to 8 name the columns and the rows.</extracomment>
-        <translation>Стрелки перемещают на одно поле, клавиши 7, 9, 1 и 3 цифрового блока — по диагонали. Буква и цифра, например e3, ведут на это поле. Пробел или Enter выбирает шашку и делает ход, Esc снимает выбор. M называет ходы, P шашки, N их число, L повторяет последнее сообщение. F2 начинает новую игру.</translation>
-    </message>
-    <message>
         <source>F1 for the keys.</source>
         <extracomment>Said at the start of each game: F1 tells the board&apos;s keys.</extracomment>
         <translation>F1 — список клавиш.</translation>
@@ -379,6 +374,11 @@
         <source>Edge of the board.</source>
         <extracomment>A key would take the cursor off the board: it stays where it is.</extracomment>
         <translation>Край доски.</translation>
+    </message>
+    <message>
+        <source>Arrows move one square. Diagonally: Shift+Up up and right, Shift+Right down and right, Shift+Down down and left, Shift+Left up and left, or keypad 9, 3, 1 and 7. A letter and a digit, such as e3, go to that square. Space or Enter selects a piece and moves it, Esc drops the selection. M tells the moves, P the pieces, N their count, L the last message again. F2 starts a new game.</source>
+        <extracomment>The board&apos;s keys, spoken on F1. Keep the key names as the keyboard labels them; the letters a to h and the digits 1 to 8 name the columns and the rows.</extracomment>
+        <translation>Стрелки перемещают на одно поле. По диагонали: Shift+вверх — вверх и вправо, Shift+вправо — вниз и вправо, Shift+вниз — вниз и влево, Shift+влево — вверх и влево, или клавиши 9, 3, 1 и 7 цифрового блока. Буква и цифра, например e3, ведут на это поле. Пробел или Enter выбирает шашку и делает ход, Esc снимает выбор. M называет ходы, P шашки, N их число, L повторяет последнее сообщение. F2 начинает новую игру.</translation>
     </message>
 </context>
 <context>

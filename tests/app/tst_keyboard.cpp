@@ -528,6 +528,7 @@ void TestKeyboard::keysAreTold_data() {
     const QString start = "wwww wwww wwww .... .... bbbb bbbb bbbb";
     const QString forced = "w... .... .w.. .b.. .... .... .... ...b";
     const int keypad = Qt::KeypadModifier;
+    const int shift = Qt::ShiftModifier;
     const QString moves =
         "White to move. Can move: a3 to b4, c3 to b4 or d4, e3 to d4 or f4 and "
         "g3 to f4 or h4.";
@@ -557,6 +558,17 @@ void TestKeyboard::keysAreTold_data() {
     QTest::newRow("keypad 3 and 1, down")
         << start << QPoint(5, 3) << QList<int>{Qt::Key_3 | keypad, Qt::Key_End | keypad}
         << QPoint(5, 1) << QStringList{};
+    QTest::newRow("Shift+Up, up and right")
+        << start << QPoint(5, 3) << QList<int>{Qt::Key_Up | shift} << QPoint(6, 4)
+        << QStringList{};
+    QTest::newRow("Shift with the other arrows, round")
+        << start << QPoint(5, 3)
+        << QList<int>{Qt::Key_Right | shift, Qt::Key_Down | shift,
+                      Qt::Key_Left | shift}
+        << QPoint(4, 2) << QStringList{};
+    QTest::newRow("Shift+Right at the bottom edge")
+        << start << QPoint(3, 1) << QList<int>{Qt::Key_Right | shift} << QPoint(3, 1)
+        << QStringList{"Edge of the board."};
     QTest::newRow("keypad 1 at the edge") << start << QPoint(1, 3) << QList<int>{Qt::Key_1 | keypad}
                                           << QPoint(1, 3) << QStringList{"Edge of the board."};
     QTest::newRow("Left at the edge") << start << QPoint(1, 3) << QList<int>{Qt::Key_Left}
