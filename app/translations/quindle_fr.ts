@@ -15,6 +15,11 @@
         <source>Written by the Quindle authors</source>
         <translation>Écrit par les auteurs de Quindle</translation>
     </message>
+    <message>
+        <source>Quindle, version %1</source>
+        <extracomment>The About dialog&apos;s first line (&quot;Quindle v0.2b&quot;) as a screen reader reads it; %1 is the version (&quot;0.2b&quot;).</extracomment>
+        <translation>Quindle, version %1</translation>
+    </message>
 </context>
 <context>
     <name>BoardWords</name>

@@ -202,11 +202,120 @@ def play_game(pid, transcript):
     print(f"after Yes the focus is on {focused_cell(pid)!r}")
 
 
+def back_on_board(pid, speech, step, heard=""):
+    """After `step` the board has the keyboard and the focused cell's name is spoken (in what
+    was `heard` already, or next)."""
+    cell = wait_for(f"the focus on the board after {step}", lambda: focused_cell(pid))
+    if cell not in heard:
+        speech.expect(step, cell)
+    return cell
+
+
+def open_preferences(speech):
+    hold_alt("o")
+    speech.expect("Alt+O", "Preferences")
+    press("p")
+    speech.expect("Preferences opened", "Preferences dialog")
+
+
+def tab_to(speech, name, step):
+    """Tab until Orca names `name`."""
+    for _ in range(6):
+        press("Tab")
+        if name in speech.until(f"{step}: Tab", lambda heard: bool(heard)):
+            return
+    fail(f"{step}: Tab never reached {name!r}")
+
+
+def visible_window(name):
+    """The X id of the visible window named exactly `name`, or None."""
+    found = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(name)}$"],
+        capture_output=True, text=True, check=False,
+    ).stdout.split()
+    return int(found[0]) if found else None
+
+
+def stacking():
+    """The client windows from the bottom up, as the window manager stacks them."""
+    text = subprocess.run(
+        ["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], capture_output=True, text=True,
+        check=True,
+    ).stdout
+    return [int(word, 16) for word in re.findall(r"0x[0-9a-f]+", text)]
+
+
+def close_dialogs(pid, transcript):
+    speech = Speech(transcript)
+    back_on_board(pid, speech, "start", speech.expect("start", "New game.", "F1 for the keys."))
+    # Preferences: OK by Return, Cancel by Esc, the Cancel button, and Openbox's Alt+F4.
+    for how, keys_to_close in (
+        ("Return", ["Return"]),
+        ("Esc", ["Escape"]),
+        ("Alt+F4", ["alt+F4"]),
+    ):
+        open_preferences(speech)
+        press(*keys_to_close)
+        back_on_board(pid, speech, f"Preferences closed by {how}")
+    # About, read whole, then closed by Return, Space and Alt+F4.
+    for how in ("Return", "space", "alt+F4"):
+        hold_alt("h")
+        speech.expect("Alt+H", "About")
+        # Its only item, which has no access key.
+        press("Return")
+        speech.expect("About opened", "Quindle, version 0.2b", "Written by the Quindle authors")
+        press(how)
+        back_on_board(pid, speech, f"About closed by {how}")
+    # A menu left by Esc, and then Preferences from the menus, closed by OK.
+    hold_alt("g")
+    speech.expect("Alt+G", "New")
+    press("Escape")
+    back_on_board(pid, speech, "the Game menu left by Esc")
+    open_preferences(speech)
+    press("Return")
+    heard = speech.expect("Preferences' OK", "White: Human. Black: Computer - Normal.")
+    back_on_board(pid, speech, "Preferences after a menu left by Esc", heard)
+    # The computer on both sides, each Space one turn, to the question: Up from Human goes
+    # round to Computer - Hard, from Computer - Normal to Computer - Easy.
+    open_preferences(speech)
+    press("Up", "Tab", "Up", "Return")
+    speech.expect("Preferences' OK", "White: Computer - Hard. Black: Computer - Easy.")
+    # The Cancel button last: the dialog keeps its focus for the next time.
+    open_preferences(speech)
+    tab_to(speech, "Cancel", "Preferences")
+    press("space")
+    back_on_board(pid, speech, "Preferences closed by its Cancel button")
+    for turn in range(400):
+        press("space")
+        heard = speech.until(f"turn {turn}", lambda h: "notification" in h)
+        if "Play again?" in heard:
+            break
+    else:
+        fail("no Game over question after 400 turns of the computers")
+    box = wait_for("the Game over box", lambda: visible_window("Game over"))
+    main = visible_window("Quindle v0.2b")
+    # A click on the main window raises it over the box; the box comes back over it, and a
+    # screen reader is told that the question waits.
+    subprocess.run(["xdotool", "mousemove", "--window", str(main), "40", "60", "click", "1"],
+                   check=True)
+    speech.expect("a click on the main window", "The Game over question waits:")
+    order = wait_for(
+        "the box over the main window",
+        lambda: (o := stacking()) and box in o and main in o and o.index(box) > o.index(main) and o,
+    )
+    print(f"stacking from the bottom: {[hex(w) for w in order]}; box {box:#x}, main {main:#x}")
+    subprocess.run(["xdotool", "windowactivate", "--sync", str(box)], check=False)
+    press("y")
+    back_on_board(pid, speech, "the question answered Yes", speech.expect("Yes", "New game."))
+
+
 def main():
     mode, pid, transcript = sys.argv[1], int(sys.argv[2]), sys.argv[3]
     try:
         if mode == "game":
             play_game(pid, transcript)
+        elif mode == "dialogs":
+            close_dialogs(pid, transcript)
         else:
             fail(f"no mode {mode!r}")
     except Failure as failure:
