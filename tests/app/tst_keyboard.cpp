@@ -559,12 +559,10 @@ void TestKeyboard::keysAreTold_data() {
         << start << QPoint(5, 3) << QList<int>{Qt::Key_3 | keypad, Qt::Key_End | keypad}
         << QPoint(5, 1) << QStringList{};
     QTest::newRow("Shift+Up, up and right")
-        << start << QPoint(5, 3) << QList<int>{Qt::Key_Up | shift} << QPoint(6, 4)
-        << QStringList{};
+        << start << QPoint(5, 3) << QList<int>{Qt::Key_Up | shift} << QPoint(6, 4) << QStringList{};
     QTest::newRow("Shift with the other arrows, round")
         << start << QPoint(5, 3)
-        << QList<int>{Qt::Key_Right | shift, Qt::Key_Down | shift,
-                      Qt::Key_Left | shift}
+        << QList<int>{Qt::Key_Right | shift, Qt::Key_Down | shift, Qt::Key_Left | shift}
         << QPoint(4, 2) << QStringList{};
     QTest::newRow("Shift+Right at the bottom edge")
         << start << QPoint(3, 1) << QList<int>{Qt::Key_Right | shift} << QPoint(3, 1)
