@@ -152,6 +152,9 @@ def explore(pid, speech):
     speech.until("d4's cell", lambda heard: "d4 empty" in heard)
     press("l")
     speech.expect("L", "Selection dropped.")
+    # Orca's Where Am I (the keypad's Enter) names the square and its place in the table.
+    press("KP_Enter")
+    speech.expect("Where Am I", "d4 empty", "column 4 of 8")
 
 
 def play_turn(pid, speech, rng, turn):
