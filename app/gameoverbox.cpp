@@ -1,6 +1,6 @@
 #include "gameoverbox.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTimer>
 #include <QWindow>
 
@@ -37,14 +37,17 @@ bool GameOverBox::playAgain(std::int32_t result) {
 
 // A window manager raises the window it activates, the main window over the box when the main
 // window is clicked: the box is raised again once the activation is over, and the keyboard
-// stays where the person put it, so that the menus still work while the question waits.
+// stays where the person put it, so that the menus still work while the question waits. Only
+// a main window counts: a dialog opened meanwhile stays over the box, and a menu opened stays
+// over everything.
 void GameOverBox::keepInView(YesNoBox& box) {
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &box,
                      [this, &box](QWindow* now) {
-                         if (now == nullptr || now == box.windowHandle() || !box.isVisible())
+                         if (now == nullptr || now->type() != Qt::Window || !box.isVisible())
                              return;
                          QTimer::singleShot(0, &box, [this, &box] {
-                             if (!box.isVisible()) return;
+                             if (!box.isVisible() || QApplication::activePopupWidget() != nullptr)
+                                 return;
                              box.raise();
                              //: Told to a screen reader when another window of the game takes the
                              //: keyboard while the question at the end of a game waits; %1 is the

@@ -14,6 +14,7 @@
 #include "boardview.h"
 #include "gamecontroller.h"
 #include "mainwindow.h"
+#include "notifier.h"
 #include "oracle/rules.h"
 #include "preferences.h"
 
@@ -120,6 +121,7 @@ private slots:
     void newGameWhileQuestionOpen_data();
     void newGameWhileQuestionOpen();
     void exitWhileQuestionOpen();
+    void mainWindowActivatedWhileAsked();
     void keysFromBeforeDoNotAnswer_data();
     void keysFromBeforeDoNotAnswer();
 };
@@ -344,6 +346,28 @@ void TestGameOver::exitWhileQuestionOpen() {
     QCOMPARE(appfixture::gameController().result(), 1);
     QCOMPARE(appfixture::gameController().board()[21], 1);
     QVERIFY(appfixture::visibleMessageBox() == nullptr);
+}
+
+// The main window taking the keyboard while the question waits (a click on it) keeps the
+// question open and tells a screen reader that it waits.
+void TestGameOver::mainWindowActivatedWhileAsked() {
+    QStringList told;
+    auto* notifier = appfixture::child<Notifier>(appfixture::mainWindow(), "notifier");
+    const QMetaObject::Connection listening = QObject::connect(
+        notifier, &Notifier::told, [&told](const QString& message) { told.append(message); });
+    bool stillOpen = false;
+    appfixture::whenMessageBoxShows([&](QMessageBox* box) {
+        if (QTest::qWaitForWindowActive(box)) {
+            told.clear();
+            appfixture::mainWindow().activateWindow();
+            stillOpen = QTest::qWaitFor([&told] { return !told.isEmpty(); }) && box->isVisible();
+        }
+        box->button(QMessageBox::Yes)->click();
+    });
+    endTheGame(1);
+    QObject::disconnect(listening);
+    QVERIFY(stillOpen);
+    QCOMPARE(told.value(0), "The Game over question waits: White wins. Play again?");
 }
 
 void TestGameOver::keysFromBeforeDoNotAnswer_data() {
