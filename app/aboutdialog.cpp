@@ -39,11 +39,6 @@ AboutDialog::AboutDialog(QWidget* parent)
 
 AboutDialog::~AboutDialog() = default;
 
-void AboutDialog::changeEvent(QEvent* event) {
-    windowframes::keepShown(this, event);
-    QDialog::changeEvent(event);
-}
-
 void AboutDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();

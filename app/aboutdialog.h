@@ -16,7 +16,6 @@ public:
     ~AboutDialog() override;
 
 protected:
-    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

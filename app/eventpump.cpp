@@ -4,8 +4,8 @@
 
 #include "game.h"
 
-EventPump::EventPump(std::function<bool()> stopRequested)
-    : stopRequested_(std::move(stopRequested)) {}
+EventPump::EventPump(std::function<bool()> stopRequested, Now now)
+    : stopRequested_(std::move(stopRequested)), now_(std::move(now)) {}
 
 EventPump::~EventPump() {
     game::SetMessageHook(nullptr);
@@ -17,12 +17,11 @@ void EventPump::install() {
 
 bool EventPump::pumpIfDue() {
     if (!stopRequested_()) {
-        const Clock::time_point now = Clock::now();
-        if (now - lastPump_ >= kPumpInterval) {
+        if (now_() - lastPump_ >= kPumpInterval) {
             ++count_;
             processPendingEvents();
             // A dialog opened meanwhile pauses the search: count from its close.
-            lastPump_ = Clock::now();
+            lastPump_ = now_();
         }
     }
     return !stopRequested_();

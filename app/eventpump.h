@@ -14,8 +14,11 @@ public:
     static constexpr std::int32_t kClockStride = 64;
     static constexpr Clock::duration kPumpInterval = std::chrono::milliseconds(10);
 
-    // `stopRequested` says whether the running search is to stop.
-    explicit EventPump(std::function<bool()> stopRequested);
+    using Now = std::function<Clock::time_point()>;
+
+    // `stopRequested` says whether the running search is to stop; `now` reads the clock (the
+    // tests give a clock of their own).
+    explicit EventPump(std::function<bool()> stopRequested, Now now = Clock::now);
     // Removes the hook.
     ~EventPump();
     EventPump(const EventPump&) = delete;
@@ -33,6 +36,7 @@ private:
     friend class FixtureAccess;
 
     std::function<bool()> stopRequested_;
+    Now now_;
     Clock::time_point lastPump_{};
     // How many times pumpIfDue() has processed events.
     std::int64_t count_ = 0;

@@ -1,6 +1,11 @@
 #include "gameoverbox.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QWindow>
 
@@ -22,11 +27,56 @@ QString gameOverText(std::int32_t result) {
     }
 }
 
+// The client width at which the title bar that Qt draws on Wayland (Qt 6.4's decoration
+// plugin, bradient) shows `caption` whole, with 5 pixels to spare on either side. The title bar
+// centres the caption, in 14-pixel type, across the window's outer width and cuts it off 5
+// pixels before its three buttons (18 pixels wide, 5 apart, the last one 8 pixels in from the
+// right edge): 77 pixels from the outer right edge. Centred, the caption clears them when the
+// outer width is the caption's with 77 and the 5 to spare on each side; the client area is
+// the outer width less the 3-pixel border on each side.
+int clientWidthForCaption(const QString& caption) {
+    constexpr int kSpacing = 5;
+    constexpr int kButtonsReserve = 8 + 3 * 18 + 2 * kSpacing + kSpacing;
+    constexpr int kBorder = 3;
+    QFont font;
+    font.setPixelSize(14);
+    return QFontMetrics(font).horizontalAdvance(caption) + 2 * (kButtonsReserve + kSpacing) -
+           2 * kBorder;
+}
+
+// A message box sets its own size, each time it is laid out, from what its layout needs: a
+// spacer across the foot of its layout makes it need `width` at least.
+void widen(YesNoBox& box, int width) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    const QMargins margins = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// A Wayland client cannot place its windows: the box is made a child window of the owner's
+// (xdg_toplevel.set_parent), which a compositor that places children over their parent puts
+// over it. Where Qt draws the title bars, the box is made wide enough for its caption: there
+// the owner's frame has Qt's title bar, while a compositor's own title bar (KWin's) leaves Qt
+// no frame.
+void ownOnWayland(YesNoBox& box, const QWidget* owner) {
+    if (owner == nullptr || QGuiApplication::platformName() != QLatin1String("wayland")) return;
+    QWindow* parent = owner->windowHandle();
+    if (parent == nullptr) return;
+    box.winId();
+    box.windowHandle()->setTransientParent(parent);
+    if (parent->frameMargins().top() > 0) widen(box, clientWidthForCaption(box.windowTitle()));
+}
+
 }  // namespace
+
+GameOverBox::GameOverBox(QWidget* owner) : owner_(owner) {}
 
 bool GameOverBox::playAgain(std::int32_t result) {
     YesNoBox box(tr("Game over"), gameOverText(result));
     box.setDefaultButton(QMessageBox::No);
+    ownOnWayland(box, owner_);
     const FreshKeys freshKeys(&box);
     keepInView(box);
     waiting_.append(&box);

@@ -7,7 +7,9 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 #include "gameoverquestion.h"
@@ -18,10 +20,12 @@ class GameOverBox final : public GameOverQuestion {
     Q_DECLARE_TR_FUNCTIONS(GameOverBox)
 
 public:
+    // On Wayland each box is a child window of `owner`'s (the main window's), and as wide as
+    // its caption needs where Qt draws the title bar; elsewhere a box has no owner.
+    explicit GameOverBox(QWidget* owner = nullptr);
+
     // What a screen reader is to be told, such as that the question waits.
     using Teller = std::function<void(const QString&)>;
-
-    GameOverBox() = default;
 
     bool playAgain(std::int32_t result) override;
     void abandon() override;
@@ -32,6 +36,7 @@ public:
 private:
     void keepInView(YesNoBox& box);
 
+    QPointer<QWidget> owner_;
     // The boxes waiting for their answers, the innermost last.
     QList<YesNoBox*> waiting_;
     Teller teller_;

@@ -22,7 +22,7 @@
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
       ui_(std::make_unique<Ui::MainWindow>()),
-      question_(std::make_unique<GameOverBox>()) {
+      question_(std::make_unique<GameOverBox>(this)) {
     ui_->setupUi(this);
     setWindowTitle(QLatin1String(version::kTitle));
     windowframes::setFixedFrame(this, windowframes::TitleButtons::CloseAndMinimise);

@@ -1,6 +1,8 @@
-// A message for a screen reader, such as the move just played: an object of the accessible
-// role Notification, of no size, whose name is the message, hidden and shown again for each
-// message so that a screen reader speaks it as it shows. It draws nothing.
+// A message for a screen reader, such as the move just played. With Qt 6.8 or later each
+// message is announced for the notifier's window (QAccessibleAnnouncementEvent), and the
+// notifier stays hidden. Before 6.8, which has no announcements, the notifier is an object of
+// the accessible role Notification, of no size, whose name is the message, hidden and shown
+// again for each message so that a screen reader speaks it as it shows. It draws nothing.
 #pragma once
 
 #include <QString>
@@ -17,7 +19,7 @@ public slots:
     void tell(const QString& message);
 
 signals:
-    // `message` has been shown.
+    // `message` has been told.
     void told(const QString& message);
 
 private:

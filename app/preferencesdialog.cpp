@@ -35,11 +35,6 @@ void PreferencesDialog::showLevels() {
 }
 
 // Esc presses Cancel; QDialog's own Esc would only close. Enter presses the default button.
-void PreferencesDialog::changeEvent(QEvent* event) {
-    windowframes::keepShown(this, event);
-    QDialog::changeEvent(event);
-}
-
 void PreferencesDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         ui_->cancelButton->click();

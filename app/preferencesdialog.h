@@ -19,7 +19,6 @@ public:
     ~PreferencesDialog() override;
 
 protected:
-    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -1,15 +1,13 @@
 #include "windowframes.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 
-#include "maximiserefusal.h"
+#include "windowstatekeeper.h"
 
 namespace windowframes {
 
@@ -51,18 +49,9 @@ void setFixedFrame(QWidget* window, TitleButtons buttons) {
     } else {
         window->setFixedSize(window->size());
     }
-    if (window->findChild<MaximiseRefusal*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
-        new MaximiseRefusal(window);
-}
-
-void keepShown(QWidget* window, const QEvent* event) {
-    if (event->type() != QEvent::WindowStateChange || !window->isMinimized()) return;
-    QTimer::singleShot(0, window, [window] {
-        if (!window->isVisible() || !window->isMinimized()) return;
-        window->showNormal();
-        window->raise();
-        window->activateWindow();
-    });
+    WindowStateKeeper::keep(window, buttons == TitleButtons::CloseAndMinimise
+                                        ? WindowStateKeeper::Minimising::Allowed
+                                        : WindowStateKeeper::Minimising::Refused);
 }
 
 void centreOnScreen(QWidget* window) {

@@ -3,7 +3,6 @@
 // each measured by its outer bounds (frame and title bar included).
 #pragma once
 
-class QEvent;
 class QWidget;
 
 namespace windowframes {
@@ -11,13 +10,9 @@ namespace windowframes {
 enum class TitleButtons { CloseAndMinimise, CloseOnly };
 
 // A frame of a fixed size around the window's client area as it is laid out now, with the
-// title bar's buttons given; the window comes back from any maximising (MaximiseRefusal).
+// title bar's buttons given; a window without a minimise button is not left minimised, and
+// where it must be, the window comes back from any maximising (WindowStateKeeper).
 void setFixedFrame(QWidget* window, TitleButtons buttons);
-
-// For a window the main window waits for (a dialog, the question), from its changeEvent: when a
-// window manager minimises it anyway (some offer minimising whatever the window asks for), it
-// is shown again at once, so that it cannot leave the main window waiting out of sight.
-void keepShown(QWidget* window, const QEvent* event);
 
 // Places the window's outer bounds in the middle of its screen's available area; a window
 // larger than that area goes to its top or left edge.

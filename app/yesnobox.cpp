@@ -7,8 +7,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-#include "maximiserefusal.h"
-#include "windowframes.h"
+#include "windowstatekeeper.h"
 
 YesNoBox::YesNoBox(const QString& title, const QString& text)
     : QMessageBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) {
@@ -23,7 +22,7 @@ YesNoBox::YesNoBox(const QString& title, const QString& text)
     // answer out of sight. Its close request is refused like Esc.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    new MaximiseRefusal(this);
+    WindowStateKeeper::keep(this, WindowStateKeeper::Minimising::Refused);
 }
 
 bool YesNoBox::ask() {
@@ -48,11 +47,6 @@ bool YesNoBox::ask() {
 void YesNoBox::abandon() {
     abandoned_ = true;
     done(QMessageBox::No);
-}
-
-void YesNoBox::changeEvent(QEvent* event) {
-    windowframes::keepShown(this, event);
-    QMessageBox::changeEvent(event);
 }
 
 void YesNoBox::keyPressEvent(QKeyEvent* event) {

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# A screen reader's view of the program, in a private session (a virtual X server, a D-Bus
-# session bus, the accessibility bus and registry, all stopped by their ids):
+# Tests what a screen reader sees of the program, in a private session (a virtual X server,
+# a D-Bus session bus, the accessibility bus and registry, all stopped by their ids):
 #
-#   a11y_test.sh tree QUINDLE OUTDIR   the accessible tree read over AT-SPI (pyatspi): the
+#   a11y_test.sh tree QUINDLE OUTDIR   reads the accessible tree over AT-SPI (pyatspi): the
 #                                      64 named cells, the focus on a square with no click,
 #                                      a move by the arrows and Space, the computer's reply
 #                                      read from the cells and told by the notification
-#   a11y_test.sh orca QUINDLE OUTDIR   the same with Orca running: what it speaks for each key,
-#                                      the move and the reply, from the speech module's file
+#   a11y_test.sh orca QUINDLE OUTDIR   does the same with Orca running and reads what it
+#                                      speaks for each key, the move and the reply, from the
+#                                      speech module's file
 #   a11y_test.sh game QUINDLE OUTDIR   with Orca, a whole game against "Computer - Easy" played
 #                                      by a blind player's script (blind_player.py)
 #   a11y_test.sh dialogs QUINDLE OUTDIR  with Orca and Openbox, each dialog, a menu and the

@@ -1,5 +1,5 @@
 # shellcheck shell=bash disable=SC2154 # $out: the sourcing script
-# A private desktop session for a screen reader's view of the program, on top of the
+# Starts a private desktop session for a screen reader's view of the program, on top of the
 # end-to-end helpers (desktop.sh): a D-Bus session bus, the accessibility bus and its registry,
 # and for Orca a speech server whose only voice writes what would be spoken to a file. Every
 # process is started here as a child and stopped by its id. Sourced.

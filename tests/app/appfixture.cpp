@@ -218,10 +218,77 @@ QMessageBox* visibleMessageBox() {
 
 namespace {
 
-// The helper timers not yet run.
-QList<QPointer<QTimer>>& pending() {
-    static QList<QPointer<QTimer>> pending;
+// Holds the helpers (timers and watches) that have not acted yet.
+QList<QPointer<QObject>>& pending() {
+    static QList<QPointer<QObject>> pending;
     return pending;
+}
+
+// Runs `action` from the event loop once `ready` holds, polling at every pass; gives up
+// after `limitMs`.
+void whenReady(std::function<bool()> ready, std::function<void()> action, int limitMs = 20000) {
+    auto* timer = new QTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        if (ready() || clock->elapsed() > limitMs) {
+            timer->stop();
+            timer->deleteLater();
+            if (ready()) action();
+        }
+    });
+    pending().append(timer);
+    timer->start();
+}
+
+// Watches the application's events for the Show event of a widget that `wanted` accepts, and
+// then posts `action` for it, which the event loop that the showing call enters runs. A widget
+// shown already when the watch starts gets the action at the loop's next pass.
+class ShowWatch : public QObject {
+public:
+    ShowWatch(std::function<bool(QWidget*)> wanted, std::function<void(QWidget*)> action,
+              QWidget* shownAlready)
+        : wanted_(std::move(wanted)), action_(std::move(action)) {
+        if (shownAlready != nullptr) {
+            post(shownAlready);
+        } else {
+            QCoreApplication::instance()->installEventFilter(this);
+        }
+    }
+    ~ShowWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    ShowWatch(const ShowWatch&) = delete;
+    ShowWatch& operator=(const ShowWatch&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType() &&
+            wanted_(static_cast<QWidget*>(watched))) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            post(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+
+private:
+    void post(QWidget* widget) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, shown = QPointer<QWidget>(widget)] {
+                // The action may run loops that delete this watch: it runs from a copy.
+                const std::function<void(QWidget*)> action = action_;
+                deleteLater();
+                if (shown != nullptr) action(shown);
+            },
+            Qt::QueuedConnection);
+    }
+
+    std::function<bool(QWidget*)> wanted_;
+    std::function<void(QWidget*)> action_;
+};
+
+void watchShow(std::function<bool(QWidget*)> wanted, std::function<void(QWidget*)> action,
+               QWidget* shownAlready) {
+    pending().append(new ShowWatch(std::move(wanted), std::move(action), shownAlready));
 }
 
 }  // namespace
@@ -237,36 +304,39 @@ void slowDownSearches() {
 }
 
 void cancelPending() {
-    for (const QPointer<QTimer>& timer : pending())
-        delete timer.data();
+    for (const QPointer<QObject>& helper : pending())
+        delete helper.data();
     pending().clear();
 }
 
-void whenReady(std::function<bool()> ready, std::function<void()> action, int limitMs,
-               std::function<void()> onTimeout) {
-    auto* timer = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [=] {
-        if (ready()) {
-            timer->stop();
-            timer->deleteLater();
-            action();
-        } else if (clock->elapsed() > limitMs) {
-            timer->stop();
-            timer->deleteLater();
-            if (onTimeout) onTimeout();
-        }
-    });
-    pending().append(timer);
-    timer->start();
+void whenShown(QWidget* widget, std::function<void()> action) {
+    watchShow([widget](QWidget* shown) { return shown == widget; },
+              [action = std::move(action)](QWidget* /*shown*/) { action(); },
+              widget->isVisible() ? widget : nullptr);
 }
 
+// Posted when the turn starts, the action runs at its first processing of messages; a turn
+// that ends before any leaves it to the next one.
 void whenThinking(std::function<void()> action) {
-    whenReady([] { return gameController().isThinking(); }, std::move(action));
+    auto* watch = new QObject;
+    pending().append(watch);
+    auto done = std::make_shared<bool>(false);
+    const auto run = [watch, done, action = std::move(action)] {
+        if (*done || !gameController().isThinking()) return;
+        *done = true;
+        // The action may run loops that delete the watch: it runs from a copy.
+        const std::function<void()> copy = action;
+        watch->deleteLater();
+        copy();
+    };
+    QObject::connect(&gameController(), &GameController::thinkingChanged, watch,
+                     [watch, run](bool thinking) {
+                         if (thinking) QMetaObject::invokeMethod(watch, run, Qt::QueuedConnection);
+                     });
+    if (gameController().isThinking()) QMetaObject::invokeMethod(watch, run, Qt::QueuedConnection);
 }
 
+// No signal marks a pump of the engine's hook: the count of pumps is polled.
 void duringSearch(std::function<void()> action) {
     const std::int64_t before = pumpCount();
     whenReady([before] { return gameController().isThinking() && pumpCount() > before; },
@@ -274,8 +344,10 @@ void duringSearch(std::function<void()> action) {
 }
 
 void whenMessageBoxShows(std::function<void(QMessageBox*)> action) {
-    whenReady([] { return visibleMessageBox() != nullptr; },
-              [action = std::move(action)] { action(visibleMessageBox()); });
+    watchShow(
+        [](QWidget* shown) { return qobject_cast<QMessageBox*>(shown) != nullptr; },
+        [action = std::move(action)](QWidget* shown) { action(static_cast<QMessageBox*>(shown)); },
+        visibleMessageBox());
 }
 
 void answerMessageBox(QMessageBox::StandardButton button, bool* shown, QString* text) {
@@ -284,14 +356,6 @@ void answerMessageBox(QMessageBox::StandardButton button, bool* shown, QString* 
         if (shown != nullptr) *shown = true;
         if (text != nullptr) *text = box->text();
         box->button(button)->click();
-    });
-}
-
-void closeMessageBox(bool* shown) {
-    *shown = false;
-    whenMessageBoxShows([shown](QMessageBox* box) {
-        *shown = true;
-        box->button(QMessageBox::No)->click();
     });
 }
 

@@ -1,8 +1,7 @@
-// The tests' reach into the application past its interface, for the fixture alone: the main
-// window's game and dialogs, positions set on the game, input forgotten and quits taken back,
-// the event pump's count, the Preferences dialog showing levels set elsewhere, and the board
-// view's picture and whether its keyboard cursor shows. The classes it reaches name it as
-// their friend.
+// Reaches into the application past its interface, for the fixture alone: returns the main window's
+// game and dialogs, sets positions on the game, forgets input and takes quits back, reads the event
+// pump's count, makes the Preferences dialog show levels set elsewhere, and reads the board view's
+// picture and whether its keyboard cursor shows. The classes it reaches name it as their friend.
 #pragma once
 
 #include <QImage>

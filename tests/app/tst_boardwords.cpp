@@ -1,4 +1,4 @@
-// The board and the game in words: squares, cells, moves of one turn with captures and
+// Tests the board and the game in words: squares, cells, moves of one turn with captures and
 // crowning, and whose turn it is.
 #include <QList>
 #include <QLocale>

@@ -1,4 +1,4 @@
-// The pixel canvas's coverage of shapes and lines, read back pixel by pixel.
+// Tests which pixels the pixel canvas's shapes and lines cover, reading them back pixel by pixel.
 #include <QTest>
 
 #include "boardcolours.h"
@@ -9,14 +9,14 @@ namespace {
 constexpr int kSize = 100;
 constexpr QRgb kPaper = 0xFF336699;
 
-// An image and a canvas on it, with a count of the calls that drew.
+// Holds an image and a canvas on it, and counts the calls that drew.
 struct Sheet {
     QImage image{kSize, kSize, QImage::Format_RGB32};
     int changes = 0;
     PixelCanvas canvas{image};
     Sheet() { image.fill(kPaper); }
     QRgb at(int x, int y) const { return image.pixel(x, y) | 0xFF000000U; }
-    // The pixels x1 <= x < x2, y1 <= y < y2.
+    // Returns the rectangle of the pixels x1 <= x < x2, y1 <= y < y2.
     static QRect box(int x1, int y1, int x2, int y2) { return {x1, y1, x2 - x1, y2 - y1}; }
     void rectangle(int x1, int y1, int x2, int y2) {
         changes += canvas.drawRectangle(box(x1, y1, x2, y2)) ? 1 : 0;
@@ -45,7 +45,8 @@ void TestCanvas::shapeCoversHalfOpenBox_data() {
     QTest::addColumn<bool>("ellipse");
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<QString>("colour");
-    // Rectangle(10,10,30,30) and Ellipse(50,50,90,90), black pen, white brush.
+    // The rows look at Rectangle(10,10,30,30) and Ellipse(50,50,90,90), drawn with a black pen and
+    // a white brush.
     QTest::newRow("rect top-left outline") << false << QPoint(10, 10) << "pen";
     QTest::newRow("rect last column outline") << false << QPoint(29, 20) << "pen";
     QTest::newRow("rect last row outline") << false << QPoint(20, 29) << "pen";

@@ -1,9 +1,9 @@
-// The board picture on screens of any density, run at several device pixel ratios (the
-// QT_SCALE_FACTOR of each run): at a ratio of 1 the pictures of tests/app/pictures bit for bit;
-// at 2 and 3 the same pictures drawn at device resolution, every line as wide in proportion;
-// at 1.25 and 1.5 every grid line as wide and every square as large as the others; the pointer
-// on a device pixel taken as the logical pixel that holds it; and the bitmap made and drawn
-// again when the window goes to a screen of another ratio.
+// Tests the board picture on screens of any density, run at several device pixel ratios (the
+// QT_SCALE_FACTOR of each run): at a ratio of 1 the board shows the pictures of tests/app/pictures
+// bit for bit; at 2 and 3 it draws the same pictures at device resolution, every line as wide in
+// proportion; at 1.25 and 1.5 every grid line is as wide and every square as large as the others; a
+// pointer on a device pixel counts as on the logical pixel that holds it; and the board makes its
+// bitmap and draws it again when the window goes to a screen of another ratio.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -33,7 +33,7 @@ struct Scene {
     std::function<void()> draw;
 };
 
-// The pictures of tests/app/pictures: the start position; kings and men of both sides with
+// Draws the scenes of tests/app/pictures: the start position; kings and men of both sides with
 // highlights on an empty square, on a man and on a light square's neighbour; the empty board.
 const std::vector<Scene>& scenes() {
     static const std::vector<Scene> scenes = {
@@ -59,8 +59,10 @@ QImage referencePicture(const QString& name) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// Returns the device pixel ratio of the screen the window is on, which the board is to be drawn at.
+// Each test decides its checks by it, not by the board's own ratio.
 double screenRatio() {
-    return appfixture::pictureScale();
+    return appfixture::mainWindow().screen()->devicePixelRatio();
 }
 
 bool integerRatio() {
@@ -75,7 +77,7 @@ QRgb pixelAt(const QImage& picture, int x, int y) {
     return picture.pixel(x, y) | 0xFF000000U;
 }
 
-// The cell box of a square in logical pixels.
+// Returns the cell box of a square in logical pixels.
 QRect cellOf(std::int32_t square) {
     std::int32_t column = 0;
     std::int32_t row = 0;
@@ -90,8 +92,8 @@ bool inOccupiedCell(int x, int y) {
     return false;
 }
 
-// A logical pixel of the reference next to one of another colour, inside a piece's cell: a
-// disc's or a ring's edge, where device resolution draws the curve more finely.
+// Says whether a logical pixel of the reference lies next to one of another colour inside a piece's
+// cell: on a disc's or a ring's edge, where device resolution draws the curve more finely.
 bool nearDiscEdge(const QImage& reference, int x, int y) {
     if (!inOccupiedCell(x, y)) return false;
     for (int dy = -1; dy <= 1; ++dy) {
@@ -102,7 +104,7 @@ bool nearDiscEdge(const QImage& reference, int x, int y) {
     return false;
 }
 
-// The aligned ratio x ratio blocks of device pixels that are not all of one colour, inside
+// Counts the aligned ratio x ratio blocks of device pixels that are not all of one colour, inside
 // the pieces' cells and outside them.
 struct MixedBlocks {
     int inPieceCells = 0;
@@ -126,7 +128,7 @@ MixedBlocks countMixedBlocks(const QImage& device, int ratio) {
     return mixed;
 }
 
-// The runs of one colour along device row y from device column x, up to `length` pixels.
+// Returns the runs of one colour along device row y from device column x, up to `length` pixels.
 QList<QPair<QRgb, int>> colourRuns(const QImage& device, int x, int y, int length) {
     QList<QPair<QRgb, int>> runs;
     for (int i = x; i < x + length; ++i) {
@@ -140,8 +142,8 @@ QList<QPair<QRgb, int>> colourRuns(const QImage& device, int x, int y, int lengt
     return runs;
 }
 
-// Along a device row (or column, `across` false) through the board: the widths of the black
-// runs (the grid lines with the squares' outlines on them) and of the runs between them.
+// Measures, along a device row (or column, `across` false) through the board, the widths of the
+// black runs (the grid lines with the squares' outlines on them) and of the runs between them.
 void gridRuns(const QImage& device, int at, bool across, QList<int>& lines, QList<int>& squares) {
     const int from = static_cast<int>(std::floor((kCell - 2) * screenRatio()));
     const int to = static_cast<int>(std::ceil((9 * kCell + 2) * screenRatio()));
@@ -193,8 +195,10 @@ void TestDensity::initTestCase() {
     qInfo("device pixel ratio %g", appfixture::mainWindow().devicePixelRatioF());
 }
 
+// Every test starts from a board drawn at its screen's ratio.
 void TestDensity::init() {
     appfixture::startGame(0, 2);
+    QCOMPARE(appfixture::pictureScale(), screenRatio());
 }
 
 void TestDensity::cleanup() {
@@ -221,14 +225,14 @@ void TestDensity::pictureIsRatioTimesTheSize() {
     drawScene(scene);
     QCOMPARE(appfixture::boardView().size(), QSize(kSize, kSize));
     QCOMPARE(appfixture::mainWindow().centralWidget()->width(), kSize);
-    QCOMPARE(screenRatio(), appfixture::mainWindow().devicePixelRatioF());
+    QCOMPARE(appfixture::mainWindow().devicePixelRatioF(), screenRatio());
     const int device = static_cast<int>(std::floor(kSize * screenRatio() + 0.5));
     QCOMPARE(deviceImage().size(), QSize(device, device));
     const QImage shown =
         appfixture::boardView().grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), deviceImage().size());
     QVERIFY(shown == deviceImage());
-    // Read as a person reads it, at the centre of each logical pixel.
+    // Reads the board as a person reads it, at the centre of each logical pixel.
     const std::optional<game::TBoard> read = boardimage::readBoard(appfixture::boardPicture());
     QVERIFY(read.has_value());
     QCOMPARE(*read, *boardimage::readBoard(referencePicture(scene)));
@@ -236,8 +240,8 @@ void TestDensity::pictureIsRatioTimesTheSize() {
              boardimage::readHighlights(referencePicture(scene)));
 }
 
-// Not the ratio-1 picture enlarged: along the discs' edges many blocks of ratio x ratio
-// device pixels hold two colours; everywhere else (frame, grid, squares, highlight frames)
+// The picture is not the ratio-1 picture enlarged: along the discs' edges many blocks of ratio x
+// ratio device pixels hold two colours; everywhere else (frame, grid, squares, highlight frames)
 // every block is one colour, each logical pixel covering its block.
 void TestDensity::drawnAtDeviceResolution() {
     if (!integerRatio() || screenRatio() == 1.0) QSKIP("drawn at an integer ratio above 1 only");
@@ -370,14 +374,15 @@ void TestDensity::pointerOnDevicePixels_data() {
     QTest::addColumn<int>("stepY");
     QTest::addColumn<int>("square");
     const int none = game::kNoSquare;
-    // Across row 1 (logical y 321 to 360): the margin, square 1, a light square, square 2.
+    // These rows go across row 1 (logical y 321 to 360): the margin, square 1, a light square,
+    // square 2.
     QTest::newRow("last of the left margin") << 40 << -1 << 340 << 0 << none;
     QTest::newRow("first of square 1") << 40 << 0 << 340 << 0 << 1;
     QTest::newRow("last of square 1") << 80 << -1 << 340 << 0 << 1;
     QTest::newRow("first of the light square right of 1") << 80 << 0 << 340 << 0 << none;
     QTest::newRow("last of the light square left of 2") << 120 << -1 << 340 << 0 << none;
     QTest::newRow("first of square 2") << 120 << 0 << 340 << 0 << 2;
-    // Down, where row 2 (logical y 281 to 320) meets row 1: column 1 (a light square over
+    // These go down where row 2 (logical y 281 to 320) meets row 1: column 1 (a light square over
     // square 1) and column 2 (square 5 over a light square).
     QTest::newRow("last of the light square over 1") << 60 << 0 << 321 << -1 << none;
     QTest::newRow("first of square 1 from above") << 60 << 0 << 321 << 0 << 1;
@@ -427,7 +432,8 @@ void TestDensity::followsScreenOfAnotherRatio() {
     for (QScreen* screen : {screens[0] == home ? screens[1] : screens[0], home}) {
         appfixture::mainWindow().windowHandle()->setScreen(screen);
         appfixture::mainWindow().move(screen->geometry().topLeft() + QPoint(100, 100));
-        QTRY_COMPARE(screenRatio(), screen->devicePixelRatio());
+        QTRY_COMPARE(appfixture::pictureScale(), screen->devicePixelRatio());
+        QCOMPARE(screenRatio(), screen->devicePixelRatio());
         const int device = static_cast<int>(std::floor(kSize * screenRatio() + 0.5));
         QCOMPARE(deviceImage().size(), QSize(device, device));
         qInfo("on %s: ratio %g, bitmap %d x %d", qPrintable(screen->name()), screenRatio(),

@@ -1,7 +1,7 @@
-// The windows as designed, the Preferences dialog's OK, Cancel and close box, its focus, tab
-// order and arrow keys, the About dialog's keys, the keyboard back on the main window when a
-// dialog closes, dialogs centred over the main window, F2 and F10, and the board drawn again
-// on the main window's first activation.
+// Tests the windows as designed, the Preferences dialog's OK, Cancel and close box, its focus, tab
+// order and arrow keys, the About dialog's keys, that the keyboard comes back to the main window
+// when a dialog closes, that dialogs open centred over the main window, F2 and F10, and that the
+// board is drawn again on the main window's first activation.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
@@ -31,26 +31,11 @@ namespace {
 
 enum class Closing { OkClick, OkEnter, CancelClick, CancelEscape, CancelEnter, CloseBox };
 enum class Leaving { OkClicked, EnterOnBlack, EscapeAfterDownOnWhite, CloseBoxFromCancel };
+// Stands in a column of keys for the close box.
+constexpr int kCloseBox = 0;
 
 QRadioButton* radioButton(RadioGroup* group, int index) {
     return group->findChildren<QRadioButton*>().value(index);
-}
-
-// Runs `inside` once `dialog` shows, then checks that the opening call has returned. The
-// dialog opens from the main window, which has the keyboard as when a person uses its menu.
-void whileOpen(QDialog* dialog, std::function<void()> inside, void (MainWindow::*open)()) {
-    activateMain();
-    bool ran = false;
-    appfixture::whenReady([dialog] { return dialog->isVisible(); },
-                          [&] {
-                              ran = true;
-                              inside();
-                              // A failed check inside still closes the dialog.
-                              if (dialog->isVisible()) dialog->reject();
-                          });
-    (appfixture::mainWindow().*open)();
-    QVERIFY(ran);
-    QVERIFY(!dialog->isVisible());
 }
 
 // A dialog transient for the main window counts as active (QWindow::isActive) while the main
@@ -59,7 +44,34 @@ bool waitActive(QWidget* dialog) {
     return QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
 }
 
-// A key pressed as a person presses it: to the widget that has the keyboard focus.
+// When whileOpen runs its checks: once the dialog has the keyboard, as a person acts on it, or
+// as it shows, where it is placed before the platform moves it.
+enum class Acting { OnceActive, AsItShows };
+
+// Runs `inside` while `dialog` is open, then checks that the opening call has returned. The
+// dialog opens from the main window, which has the keyboard as when a person uses its menu.
+// It closes, when `inside` has not closed it, once it has the keyboard itself: closed before,
+// a dialog keeps as its default the button that Qt tells of the focus as the dialog shows.
+void whileOpen(QDialog* dialog, std::function<void()> inside, void (MainWindow::*open)(),
+               Acting when = Acting::OnceActive) {
+    activateMain();
+    bool ran = false;
+    appfixture::whenShown(dialog, [&] {
+        if (when == Acting::OnceActive) waitActive(dialog);
+        ran = true;
+        inside();
+        // A failed check inside still closes the dialog.
+        if (dialog->isVisible()) {
+            waitActive(dialog);
+            dialog->reject();
+        }
+    });
+    (appfixture::mainWindow().*open)();
+    QVERIFY(ran);
+    QVERIFY(!dialog->isVisible());
+}
+
+// Presses a key as a person presses it: on the widget that has the keyboard focus.
 void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr) target = QApplication::activeWindow();
@@ -67,7 +79,7 @@ void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(target, Qt::Key(key), modifiers);
 }
 
-// The Preferences dialog from the menu, with `inside` run once it has the keyboard.
+// Opens the Preferences dialog as the menu does, and runs `inside` once it has the keyboard.
 void whilePreferencesActive(std::function<void()> inside) {
     whileOpen((&appfixture::preferencesDialog()),
               [&] {
@@ -76,8 +88,8 @@ void whilePreferencesActive(std::function<void()> inside) {
               &MainWindow::showPreferences);
 }
 
-// A control's caption as a person reads it: a button's, a label's or a group's title, without
-// the mnemonic's marker.
+// Returns a control's caption as a person reads it: a button's or a label's text or a group's
+// title, without the mnemonic's marker.
 QString caption(const QWidget& control) {
     QString text;
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) text = button->text();
@@ -86,7 +98,7 @@ QString caption(const QWidget& control) {
     return text.remove(QLatin1Char('&'));
 }
 
-// The width a control's caption takes, with a radio button's indicator before it.
+// Returns the width a control's caption takes, with a radio button's indicator before it.
 int textWidth(const QWidget& control) {
     int width = control.fontMetrics().horizontalAdvance(caption(control));
     if (qobject_cast<const QRadioButton*>(&control) != nullptr) {
@@ -97,18 +109,19 @@ int textWidth(const QWidget& control) {
     return width;
 }
 
-// A frame drawn behind other controls: a titled box that is not a radio group.
+// Says whether a control is a frame drawn behind other controls: a titled box that is not a radio
+// group.
 bool isFrame(const QWidget& control) {
     return qobject_cast<const QGroupBox*>(&control) != nullptr &&
            qobject_cast<const RadioGroup*>(&control) == nullptr;
 }
 
-// Where a person would see a control of `window` cut off or covered, in words; empty when each
-// button, label and group lies whole inside its parent, has room for its caption, and no two
-// of them but a frame overlap.
+// Says in words where a person would see a control of `window` cut off or covered; returns an empty
+// text when each button, label and group lies whole inside its parent and has room for its caption,
+// and no two of them but a frame overlap.
 QString layoutFault(const QWidget& window) {
     QList<QWidget*> controls;
-    // Laid out as for showing (a radio group places its items by a layout).
+    // Lays the window out as for showing (a radio group places its items by a layout).
     for (QLayout* layout : window.findChildren<QLayout*>())
         layout->activate();
     for (QWidget* w : window.findChildren<QWidget*>()) {
@@ -131,14 +144,14 @@ QString layoutFault(const QWidget& window) {
     return {};
 }
 
-// The program's windows made anew, as at start-up: not yet shown nor activated, the dialogs
-// never opened.
+// Makes the program's windows anew, as at start-up: not yet shown nor activated, the dialogs never
+// opened.
 void freshWindow() {
     appfixture::destroyMainWindow();
     appfixture::mainWindow();
 }
 
-// The widget that has the focus when the Preferences dialog opens.
+// Returns the widget that has the focus when the Preferences dialog opens.
 QWidget* focusOnOpening() {
     QWidget* focus = nullptr;
     whilePreferencesActive([&] { focus = QApplication::focusWidget(); });
@@ -159,8 +172,9 @@ private slots:
     void mainWindowAsDesigned();
     void menuAsDesigned_data();
     void menuAsDesigned();
-    void preferencesLayout_data();
-    void preferencesLayout();
+    void preferencesAsDesigned();
+    void preferencesCaptions_data();
+    void preferencesCaptions();
     void preferencesTabOrder_data();
     void preferencesTabOrder();
     void preferencesLaterOpenings_data();
@@ -170,8 +184,9 @@ private slots:
     void preferencesClosing_data();
     void preferencesClosing();
     void closeBoxChoiceAppliedByLaterOk();
-    void aboutDialog_data();
-    void aboutDialog();
+    void aboutAsDesigned();
+    void aboutKeys_data();
+    void aboutKeys();
     void dialogsNotLeftMinimised_data();
     void dialogsNotLeftMinimised();
     void aboutLabelsCentred();
@@ -189,9 +204,12 @@ void TestDialogs::init() {
     appfixture::startGame(0, 2);
 }
 
+// A test that moves the main window, failed or not, leaves it where the program puts it.
 void TestDialogs::cleanup() {
     appfixture::cancelPending();
     appfixture::cancelQuit();
+    if (appfixture::mainWindowExists() && appfixture::mainWindow().isVisible())
+        windowframes::centreOnScreen(&appfixture::mainWindow());
 }
 
 // The board is drawn once more when a new window first takes the focus, and not when the
@@ -244,9 +262,9 @@ void TestDialogs::preferencesFirstOpening() {
     QCOMPARE(focusOnOpening(), radioButton(appfixture::whiteGroup(), 1));
 }
 
-// Start-up, from the levels the engine has when the process starts: the first game is set up
-// before the dialog sets the players' default levels, White a person and Black the computer
-// at Normal, and shows them.
+// At start-up, from the levels the engine has when the process starts, the program sets the first
+// game up before the dialog sets the players' default levels (White a person and Black the computer
+// at Normal) and shows them.
 void TestDialogs::startUpOrderAndDefaults() {
     preferences::WhitePlayer = preferences::kHuman;
     preferences::BlackPlayer = preferences::kHuman;
@@ -296,7 +314,7 @@ void TestDialogs::menuAsDesigned_data() {
                            << "About..." << QKeySequence();
 }
 
-// The menu bar's three menus, each item found by its caption in its menu.
+// The menu bar has three menus; each row finds its item by its caption in its menu.
 void TestDialogs::menuAsDesigned() {
     QFETCH(QString, menu);
     QFETCH(QString, caption);
@@ -316,7 +334,32 @@ void TestDialogs::menuAsDesigned() {
     QVERIFY(!(*action)->isCheckable());
 }
 
-void TestDialogs::preferencesLayout_data() {
+// Checks the dialog's title, fixed size, frame buttons and layout, its levels and its default
+// button, as the program makes it: a button that had the focus when an earlier test closed the
+// dialog may still be the default.
+void TestDialogs::preferencesAsDesigned() {
+    freshWindow();
+    PreferencesDialog& dialog = appfixture::preferencesDialog();
+    QCOMPARE(dialog.windowTitle(), QString("Preferences"));
+    QCOMPARE(dialog.size(), QSize(356, 210));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    const QString fault = layoutFault(dialog);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+    // The frame lies behind the radio groups: a press on an item reaches the item.
+    for (RadioGroup* group : {appfixture::whiteGroup(), appfixture::blackGroup()}) {
+        for (QRadioButton* item : group->findChildren<QRadioButton*>())
+            QCOMPARE(dialog.childAt(item->mapTo(&dialog, item->rect().center())), item);
+    }
+    QCOMPARE(appfixture::whiteGroup()->items(),
+             QStringList({"Human", "Computer - Easy", "Computer - Normal", "Computer - Hard"}));
+    QCOMPARE(appfixture::blackGroup()->items(), appfixture::whiteGroup()->items());
+    QVERIFY(appfixture::child<QPushButton>(dialog, "okButton")->isDefault());
+    QVERIFY(!appfixture::child<QPushButton>(dialog, "cancelButton")->isDefault());
+}
+
+void TestDialogs::preferencesCaptions_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("caption");
     QTest::newRow("players") << "playersBox"
@@ -331,31 +374,14 @@ void TestDialogs::preferencesLayout_data() {
                             << "Cancel";
 }
 
-void TestDialogs::preferencesLayout() {
+// Each control of the dialog shows its caption, a group's title or a button's text.
+void TestDialogs::preferencesCaptions() {
     QFETCH(QString, control);
     QFETCH(QString, caption);
-    PreferencesDialog& dialog = appfixture::preferencesDialog();
-    QCOMPARE(dialog.windowTitle(), QString("Preferences"));
-    QCOMPARE(dialog.size(), QSize(356, 210));
-    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
-    const QString fault = layoutFault(dialog);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
-    auto* widget = dialog.findChild<QWidget*>(control);
+    auto* widget = appfixture::preferencesDialog().findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
     const QVariant title = widget->property("title");
     QCOMPARE(title.isValid() ? title.toString() : widget->property("text").toString(), caption);
-    // The frame lies behind the radio groups: a press on an item reaches the item.
-    for (RadioGroup* group : {appfixture::whiteGroup(), appfixture::blackGroup()}) {
-        for (QRadioButton* item : group->findChildren<QRadioButton*>())
-            QCOMPARE(dialog.childAt(item->mapTo(&dialog, item->rect().center())), item);
-    }
-    QCOMPARE(appfixture::whiteGroup()->items(),
-             QStringList({"Human", "Computer - Easy", "Computer - Normal", "Computer - Hard"}));
-    QCOMPARE(appfixture::blackGroup()->items(), appfixture::whiteGroup()->items());
-    QVERIFY(appfixture::child<QPushButton>(dialog, "okButton")->isDefault());
-    QVERIFY(!appfixture::child<QPushButton>(dialog, "cancelButton")->isDefault());
 }
 
 void TestDialogs::preferencesTabOrder_data() {
@@ -588,26 +614,31 @@ void TestDialogs::closeBoxChoiceAppliedByLaterOk() {
     QCOMPARE(preferences::WhitePlayer, 1);
 }
 
-void TestDialogs::aboutDialog_data() {
-    QTest::addColumn<int>("key");  // 0: the close box
+// Checks the dialog's title, fixed size and layout, and its title line in bold.
+void TestDialogs::aboutAsDesigned() {
+    AboutDialog& dialog = appfixture::aboutDialog();
+    QCOMPARE(dialog.windowTitle(), QString("About"));
+    QCOMPARE(dialog.size(), QSize(258, 90));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    const QString fault = layoutFault(dialog);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(appfixture::child<QLabel>(dialog, "titleLabel")->text(), QString("Quindle v0.2b"));
+    QVERIFY(appfixture::child<QLabel>(dialog, "titleLabel")->font().bold());
+}
+
+void TestDialogs::aboutKeys_data() {
+    QTest::addColumn<int>("key");  // or kCloseBox
     QTest::addColumn<bool>("closes");
     QTest::newRow("Enter") << int(Qt::Key_Return) << true;
     QTest::newRow("Space") << int(Qt::Key_Space) << true;
     QTest::newRow("Esc does nothing") << int(Qt::Key_Escape) << false;
-    QTest::newRow("close box") << 0 << true;
+    QTest::newRow("close box") << kCloseBox << true;
 }
 
-void TestDialogs::aboutDialog() {
+// The dialog opens with the keyboard on OK; Enter, Space and the close box close it.
+void TestDialogs::aboutKeys() {
     QFETCH(int, key);
     QFETCH(bool, closes);
-    QCOMPARE(appfixture::aboutDialog().windowTitle(), QString("About"));
-    QCOMPARE(appfixture::aboutDialog().size(), QSize(258, 90));
-    QCOMPARE(appfixture::aboutDialog().minimumSize(), appfixture::aboutDialog().maximumSize());
-    const QString fault = layoutFault(appfixture::aboutDialog());
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QCOMPARE(appfixture::child<QLabel>(appfixture::aboutDialog(), "titleLabel")->text(),
-             QString("Quindle v0.2b"));
-    QVERIFY(appfixture::child<QLabel>(appfixture::aboutDialog(), "titleLabel")->font().bold());
     bool open = false;
     whileOpen((&appfixture::aboutDialog()),
               [&] {
@@ -615,7 +646,7 @@ void TestDialogs::aboutDialog() {
                   if (!waitActive(&appfixture::aboutDialog())) return;
                   QCOMPARE(QApplication::focusWidget(),
                            appfixture::child<QPushButton>(appfixture::aboutDialog(), "okButton"));
-                  if (key == 0) {
+                  if (key == kCloseBox) {
                       appfixture::aboutDialog().close();
                   } else {
                       QTest::keyClick(
@@ -650,7 +681,10 @@ void TestDialogs::dialogsCentredOverMainWindow_data() {
 void TestDialogs::dialogsCentredOverMainWindow() {
     QFETCH(QPoint, mainAt);
     appfixture::mainWindow().move(mainAt);
-    QTest::qWait(1);
+    // The platform may put the window elsewhere (offscreen keeps a corner on the screen): waits
+    // until the widget has the place the platform gave it.
+    QTRY_COMPARE(appfixture::mainWindow().frameGeometry().topLeft(),
+                 appfixture::mainWindow().windowHandle()->framePosition());
     for (QDialog* dialog : {static_cast<QDialog*>(&appfixture::preferencesDialog()),
                             static_cast<QDialog*>(&appfixture::aboutDialog())}) {
         QRect placed;
@@ -664,15 +698,15 @@ void TestDialogs::dialogsCentredOverMainWindow() {
                 transientParent = dialog->windowHandle()->transientParent();
             },
             dialog == (&appfixture::aboutDialog()) ? &MainWindow::showAbout
-                                                   : &MainWindow::showPreferences);
+                                                   : &MainWindow::showPreferences,
+            Acting::AsItShows);
         QCOMPARE(placed.left(), (m.width() - placed.width()) / 2 + m.left());
         QCOMPARE(placed.top(), (m.height() - placed.height()) / 2 + m.top());
-        // Transient for the main window, for a compositor that places windows itself, and
-        // still a window without a parent widget.
+        // The dialog is transient for the main window, for a compositor that places windows itself,
+        // and still a window without a parent widget.
         QCOMPARE(transientParent, appfixture::mainWindow().windowHandle());
         QVERIFY(dialog->parentWidget() == nullptr);
     }
-    windowframes::centreOnScreen(&appfixture::mainWindow());
 }
 
 void TestDialogs::shortcuts_data() {

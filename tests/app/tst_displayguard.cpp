@@ -1,6 +1,6 @@
-// The line printed when no display opens: it names the display that was tried, or says that
-// none is set, and what to set. The messages held while the guard lives still show when the
-// process exits meanwhile.
+// Tests the line printed when no display opens: it names the display that was tried, or says that
+// none is set, and what to set. The messages held while the guard lives still show when the process
+// exits meanwhile.
 #include <QProcess>
 #include <QTest>
 
@@ -44,7 +44,8 @@ void TestDisplayGuard::failureLine() {
     QVERIFY(!line.contains('\n'));
 }
 
-// As Xlib's handler of a broken connection does while the application object is made.
+// The helper exits while the guard holds a message, as Xlib's handler of a broken connection does
+// while the application object is made.
 void TestDisplayGuard::heldMessagesShownAtExit() {
     QProcess process;
     process.start(QStringLiteral(QUINDLE_GUARDED_EXIT), {});

@@ -1,5 +1,5 @@
-// The board picture: background, frame, grid, squares, pieces and highlights at the pixels
-// the geometry puts them (cell 40, board from 40 to 360), and the picture read back.
+// Tests the board picture: the background, frame, grid, squares, pieces and highlights at the
+// pixels the geometry puts them (cell 40, board from 40 to 360), and the picture read back.
 #include <QTest>
 
 #include "appfixture.h"
@@ -13,10 +13,10 @@
 namespace {
 
 constexpr int kCell = 40;
-// The code of the rows that draw a target frame rather than a piece.
+// Marks the rows that draw a target frame rather than a piece.
 constexpr int kTarget = 3;
 
-// The top-left pixel of the cell box of a square.
+// Returns the top-left pixel of the cell box of a square.
 QPoint cellOrigin(std::int32_t square) {
     std::int32_t column = 0;
     std::int32_t row = 0;

@@ -1,4 +1,4 @@
-// The game in play with no window and no application object: moves played by press and
+// Tests the game in play with no window and no application object: moves played by press and
 // release, the computer's turns, what a view is told and the end-of-game question.
 #include <QList>
 #include <QStringList>
@@ -36,7 +36,7 @@ private:
     QList<bool> answers_;
 };
 
-// Everything the game tells a view, as a view would keep it.
+// Records everything the game tells a view, as a view would keep it.
 struct ViewRecord {
     explicit ViewRecord(GameController& game) {
         QObject::connect(&game, &GameController::stateChanged, [this](const BoardState& state) {
@@ -61,13 +61,27 @@ struct ViewRecord {
     int quits = 0;
 };
 
-// The players' levels, and the engine's random generator as the process starts it, so that
-// the computer plays the same moves whatever ran before.
-void setUp(std::int32_t white, std::int32_t black) {
-    preferences::WhitePlayer = white;
-    preferences::BlackPlayer = black;
-    game::RandomSeed = 0;
-}
+// Starts a game with White and Black at the given levels, answers its question from `answers`, and
+// records what it tells a view from its start on. The engine's random generator starts as the
+// process starts it, so that the computer plays the same moves whatever ran before.
+struct Match {
+    Match(std::int32_t white, std::int32_t black, QList<bool> answers = {})
+        : question(std::move(answers)) {
+        setLevels(white, black);
+        game.startGame();
+    }
+
+    // Sets the players' levels and starts the engine's random generator as the process does.
+    static void setLevels(std::int32_t white, std::int32_t black) {
+        preferences::WhitePlayer = white;
+        preferences::BlackPlayer = black;
+        game::RandomSeed = 0;
+    }
+
+    ScriptedQuestion question;
+    GameController game{question};
+    ViewRecord view{game};
+};
 
 // Plays the first listed move of the side to move by a press and a release on its squares.
 void playFirstMove(GameController& game) {
@@ -76,14 +90,14 @@ void playFirstMove(GameController& game) {
     game.release(move.ToSq);
 }
 
-// Until the question has been asked, at most `limit` moves of White's.
+// Plays White's first listed move until the question has been asked, at most `limit` times.
 void playToTheEnd(GameController& game, const ScriptedQuestion& question, int limit = 1000) {
     for (int i = 0; i < limit && question.asked.isEmpty(); ++i)
         playFirstMove(game);
 }
 
-// The engine's hook replaced for the computer's next turn: `during` runs at the hook's first
-// call, inside the search, and the search goes on while `keepSearching` says so.
+// Replaces the engine's hook for the computer's next turn: `during` runs at the hook's first call,
+// inside the search, and the search goes on while `keepSearching` says so.
 void duringNextSearch(std::function<void()> during, std::function<bool()> keepSearching) {
     auto done = std::make_shared<bool>(false);
     game::SetMessageHook([=] {
@@ -114,40 +128,32 @@ private slots:
 };
 
 void TestGame::firstGameShown() {
-    setUp(preferences::kHuman, preferences::kNormal);
-    ScriptedQuestion question;
-    GameController game(question);
-    const ViewRecord view(game);
-    game.startGame();
-    QCOMPARE(view.states, 1);
-    QCOMPARE(view.shown, oracle::StartBoard());
-    QCOMPARE(game.board(), oracle::StartBoard());
-    QCOMPARE(game.sideToMove(), 1);
-    QCOMPARE(game.moveCount(), 7);
-    QCOMPARE(game.result(), game::kNoResult);
-    QVERIFY(!game.isThinking());
+    Match match(preferences::kHuman, preferences::kNormal);
+    QCOMPARE(match.view.states, 1);
+    QCOMPARE(match.view.shown, oracle::StartBoard());
+    QCOMPARE(match.game.board(), oracle::StartBoard());
+    QCOMPARE(match.game.sideToMove(), 1);
+    QCOMPARE(match.game.moveCount(), 7);
+    QCOMPARE(match.game.result(), game::kNoResult);
+    QVERIFY(!match.game.isThinking());
     // The set-up is a spell of thinking, even without a search.
-    QCOMPARE(view.thinking, QList<bool>({true, false}));
+    QCOMPARE(match.view.thinking, QList<bool>({true, false}));
 }
 
 void TestGame::pressShowsTargets() {
-    setUp(preferences::kHuman, preferences::kHuman);
-    ScriptedQuestion question;
-    GameController game(question);
-    const ViewRecord view(game);
-    game.startGame();
+    Match match(preferences::kHuman, preferences::kHuman);
     // At the start White's man on 10 steps to 14 or 13; the man on 1 cannot move.
-    game.press(10);
-    QCOMPARE(view.targets, QList<std::int32_t>({14, 13}));
-    QCOMPARE(view.selected, 10);
-    QCOMPARE(game.state().selectedSquare(), 10);
-    QVERIFY(game.isButtonDown());
-    game.release(game::kNoSquare);
-    QCOMPARE(view.selected, game::kNoSquare);
-    game.press(1);
-    QCOMPARE(view.targets, QList<std::int32_t>());
-    QCOMPARE(view.selected, game::kNoSquare);
-    QVERIFY(game.isButtonDown());
+    match.game.press(10);
+    QCOMPARE(match.view.targets, QList<std::int32_t>({14, 13}));
+    QCOMPARE(match.view.selected, 10);
+    QCOMPARE(match.game.state().selectedSquare(), 10);
+    QVERIFY(match.game.isButtonDown());
+    match.game.release(game::kNoSquare);
+    QCOMPARE(match.view.selected, game::kNoSquare);
+    match.game.press(1);
+    QCOMPARE(match.view.targets, QList<std::int32_t>());
+    QCOMPARE(match.view.selected, game::kNoSquare);
+    QVERIFY(match.game.isButtonDown());
 }
 
 void TestGame::releasePlaysTheMove_data() {
@@ -162,47 +168,39 @@ void TestGame::releasePlaysTheMove_data() {
 void TestGame::releasePlaysTheMove() {
     QFETCH(std::int32_t, to);
     QFETCH(bool, played);
-    setUp(preferences::kHuman, preferences::kHuman);
-    ScriptedQuestion question;
-    GameController game(question);
-    const ViewRecord view(game);
-    game.startGame();
-    game.press(10);
-    game.release(to);
-    QVERIFY(!game.isButtonDown());
+    Match match(preferences::kHuman, preferences::kHuman);
+    match.game.press(10);
+    match.game.release(to);
+    QVERIFY(!match.game.isButtonDown());
     // The press and the release send the state once each, move or no move; the release drops
     // the selection and lists the moves of the side to move.
-    QCOMPARE(view.states, 3);
-    QCOMPARE(view.shown, game.board());
-    QCOMPARE(view.selected, game::kNoSquare);
-    QCOMPARE(view.targets, QList<std::int32_t>());
-    QCOMPARE(game.sideToMove(), played ? -1 : 1);
-    QCOMPARE(game.board()[10], played ? 0 : 1);
-    QCOMPARE(game.board()[14], played ? 1 : 0);
-    QCOMPARE(game.moveCount(), 7);
-    QVERIFY(view.input.isEmpty());
-    QVERIFY(question.asked.isEmpty());
+    QCOMPARE(match.view.states, 3);
+    QCOMPARE(match.view.shown, match.game.board());
+    QCOMPARE(match.view.selected, game::kNoSquare);
+    QCOMPARE(match.view.targets, QList<std::int32_t>());
+    QCOMPARE(match.game.sideToMove(), played ? -1 : 1);
+    QCOMPARE(match.game.board()[10], played ? 0 : 1);
+    QCOMPARE(match.game.board()[14], played ? 1 : 0);
+    QCOMPARE(match.game.moveCount(), 7);
+    QVERIFY(match.view.input.isEmpty());
+    QVERIFY(match.question.asked.isEmpty());
 }
 
 void TestGame::computerRepliesAtOnce() {
-    setUp(preferences::kHuman, preferences::kEasy);
-    ScriptedQuestion question;
-    GameController game(question);
-    const ViewRecord view(game);
-    game.startGame();
-    game.press(10);
-    game.release(14);
+    Match match(preferences::kHuman, preferences::kEasy);
+    match.game.press(10);
+    match.game.release(14);
     // Black's reply is in by the time the release returns, and White is to move again.
-    QCOMPARE(game.sideToMove(), 1);
-    QCOMPARE(game.board()[14], 1);
+    QCOMPARE(match.game.sideToMove(), 1);
+    QCOMPARE(match.game.board()[14], 1);
     int blackMen = 0;
     for (std::int32_t s = 21; s <= 32; ++s)
-        blackMen += game.board()[s] == -1 ? 1 : 0;
+        blackMen += match.game.board()[s] == -1 ? 1 : 0;
     QCOMPARE(blackMen, 11);
-    QCOMPARE(view.shown, game.board());
-    QCOMPARE(view.input, QList<bool>({false, true}));
-    QCOMPARE(view.thinking, QList<bool>({true, false, true, false}));
-    QVERIFY(!game.isThinking());
+    QCOMPARE(match.view.shown, match.game.board());
+    QCOMPARE(match.view.input, QList<bool>({false, true}));
+    QCOMPARE(match.view.thinking, QList<bool>({true, false, true, false}));
+    QVERIFY(!match.game.isThinking());
 }
 
 void TestGame::gameToItsEnd_data() {
@@ -213,35 +211,31 @@ void TestGame::gameToItsEnd_data() {
 
 void TestGame::gameToItsEnd() {
     QFETCH(bool, again);
-    setUp(preferences::kHuman, preferences::kEasy);
-    ScriptedQuestion question({again});
-    GameController game(question);
-    ViewRecord view(game);
-    game.startGame();
+    Match match(preferences::kHuman, preferences::kEasy, {again});
     game::TBoard ended{};
-    QObject::connect(&game, &GameController::inputAllowed, [&](bool allowed) {
-        if (!allowed && game.result() != game::kNoResult) ended = game.board();
+    QObject::connect(&match.game, &GameController::inputAllowed, [&](bool allowed) {
+        if (!allowed && match.game.result() != game::kNoResult) ended = match.game.board();
     });
-    playToTheEnd(game, question);
-    QCOMPARE(question.asked.size(), 1);
-    QVERIFY(question.asked[0] != game::kNoResult);
-    QVERIFY(view.input.size() >= 2);
+    playToTheEnd(match.game, match.question);
+    QCOMPARE(match.question.asked.size(), 1);
+    QVERIFY(match.question.asked[0] != game::kNoResult);
+    QVERIFY(match.view.input.size() >= 2);
     if (again) {
-        // A new game, shown and taking input, the result cleared.
-        QCOMPARE(game.result(), game::kNoResult);
-        QCOMPARE(game.board(), oracle::StartBoard());
-        QCOMPARE(view.shown, oracle::StartBoard());
-        QCOMPARE(view.input.last(), true);
-        QVERIFY(!game.isQuitting());
-        QCOMPARE(view.quits, 0);
+        // A new game shows and takes input, its result cleared.
+        QCOMPARE(match.game.result(), game::kNoResult);
+        QCOMPARE(match.game.board(), oracle::StartBoard());
+        QCOMPARE(match.view.shown, oracle::StartBoard());
+        QCOMPARE(match.view.input.last(), true);
+        QVERIFY(!match.game.isQuitting());
+        QCOMPARE(match.view.quits, 0);
     } else {
         // The final position stays shown, without input, and the game is to end.
-        QCOMPARE(game.result(), question.asked[0]);
-        QCOMPARE(view.shown, ended);
-        QCOMPARE(view.input.last(), false);
-        QVERIFY(game.isQuitting());
-        QCOMPARE(view.quits, 1);
-        QCOMPARE(question.abandoned, 1);
+        QCOMPARE(match.game.result(), match.question.asked[0]);
+        QCOMPARE(match.view.shown, ended);
+        QCOMPARE(match.view.input.last(), false);
+        QVERIFY(match.game.isQuitting());
+        QCOMPARE(match.view.quits, 1);
+        QCOMPARE(match.question.abandoned, 1);
     }
 }
 
@@ -271,21 +265,17 @@ void TestGame::activateActsAsKeys() {
     QFETCH(QList<std::int32_t>, squares);
     QFETCH(std::int32_t, selected);
     QFETCH(bool, played);
-    setUp(preferences::kHuman, preferences::kHuman);
-    ScriptedQuestion question;
-    GameController game(question);
-    const ViewRecord view(game);
-    game.startGame();
+    Match match(preferences::kHuman, preferences::kHuman);
     for (const std::int32_t square : squares)
-        game.activate(square);
-    QCOMPARE(view.selected, selected);
-    QCOMPARE(game.state().selectedSquare(), selected);
-    QCOMPARE(game.isButtonDown(), selected != game::kNoSquare);
-    QCOMPARE(view.targets.isEmpty(), selected == game::kNoSquare);
-    QCOMPARE(game.board()[10], played ? 0 : 1);
-    QCOMPARE(game.board()[14], played ? 1 : 0);
-    QCOMPARE(game.sideToMove(), played ? -1 : 1);
-    QCOMPARE(view.shown, game.board());
+        match.game.activate(square);
+    QCOMPARE(match.view.selected, selected);
+    QCOMPARE(match.game.state().selectedSquare(), selected);
+    QCOMPARE(match.game.isButtonDown(), selected != game::kNoSquare);
+    QCOMPARE(match.view.targets.isEmpty(), selected == game::kNoSquare);
+    QCOMPARE(match.game.board()[10], played ? 0 : 1);
+    QCOMPARE(match.game.board()[14], played ? 1 : 0);
+    QCOMPARE(match.game.sideToMove(), played ? -1 : 1);
+    QCOMPARE(match.view.shown, match.game.board());
 }
 
 void TestGame::inputBracketsWhatItCauses_data() {
@@ -302,7 +292,8 @@ void TestGame::inputBracketsWhatItCauses_data() {
 void TestGame::inputBracketsWhatItCauses() {
     QFETCH(bool, newGameDuringReply);
     QFETCH(QStringList, told);
-    setUp(preferences::kHuman, preferences::kEasy);
+    // The game is set up here, not by a Match, so that its set-up is seen too.
+    Match::setLevels(preferences::kHuman, preferences::kEasy);
     ScriptedQuestion question;
     GameController game(question);
     QStringList log;
@@ -325,72 +316,60 @@ void TestGame::inputBracketsWhatItCauses() {
 }
 
 void TestGame::inputIgnoredDuringTurn() {
-    setUp(preferences::kHuman, preferences::kEasy);
-    ScriptedQuestion question;
-    GameController game(question);
-    const ViewRecord view(game);
-    game.startGame();
-    game.press(10);
+    Match match(preferences::kHuman, preferences::kEasy);
+    match.game.press(10);
     game::TBoard afterWhite{};
     bool downDuring = true;
     duringNextSearch(
         [&] {
-            afterWhite = game.board();
+            afterWhite = match.game.board();
             // White's man on 9 could step to 13 were the input taken.
-            game.press(9);
-            downDuring = game.isButtonDown();
-            game.release(13);
-            game.hover(9);
+            match.game.press(9);
+            downDuring = match.game.isButtonDown();
+            match.game.release(13);
+            match.game.hover(9);
         },
         [] { return true; });
-    game.release(14);
+    match.game.release(14);
     QVERIFY(!downDuring);
-    QCOMPARE(game.board()[9], 1);
-    QCOMPARE(game.board()[13], 0);
-    QCOMPARE(game.sideToMove(), 1);
+    QCOMPARE(match.game.board()[9], 1);
+    QCOMPARE(match.game.board()[13], 0);
+    QCOMPARE(match.game.sideToMove(), 1);
     QCOMPARE(afterWhite[14], 1);
-    QCOMPARE(view.targets, QList<std::int32_t>());
+    QCOMPARE(match.view.targets, QList<std::int32_t>());
 }
 
 void TestGame::newGameDuringTurn() {
-    setUp(preferences::kHuman, preferences::kEasy);
-    ScriptedQuestion question;
-    GameController game(question);
-    const ViewRecord view(game);
-    game.startGame();
-    game.press(10);
-    duringNextSearch([&] { game.newGame(); }, [] { return false; });
-    game.release(14);
+    Match match(preferences::kHuman, preferences::kEasy);
+    match.game.press(10);
+    duringNextSearch([&] { match.game.newGame(); }, [] { return false; });
+    match.game.release(14);
     // The turn stops without its move and the new game is set up once the search unwound.
-    QCOMPARE(game.board(), oracle::StartBoard());
-    QCOMPARE(game.sideToMove(), 1);
-    QCOMPARE(game.moveCount(), 7);
-    QCOMPARE(view.shown, oracle::StartBoard());
-    QCOMPARE(view.input, QList<bool>({false, true}));
-    QVERIFY(!game.isThinking());
-    QVERIFY(question.asked.isEmpty());
+    QCOMPARE(match.game.board(), oracle::StartBoard());
+    QCOMPARE(match.game.sideToMove(), 1);
+    QCOMPARE(match.game.moveCount(), 7);
+    QCOMPARE(match.view.shown, oracle::StartBoard());
+    QCOMPARE(match.view.input, QList<bool>({false, true}));
+    QVERIFY(!match.game.isThinking());
+    QVERIFY(match.question.asked.isEmpty());
 }
 
 void TestGame::quitDuringTurn() {
-    setUp(preferences::kHuman, preferences::kEasy);
-    ScriptedQuestion question;
-    GameController game(question);
-    const ViewRecord view(game);
-    game.startGame();
-    game.press(10);
-    duringNextSearch([&] { game.quit(); }, [] { return false; });
-    game.release(14);
+    Match match(preferences::kHuman, preferences::kEasy);
+    match.game.press(10);
+    duringNextSearch([&] { match.game.quit(); }, [] { return false; });
+    match.game.release(14);
     // White's move stands, Black's is never made, and the rest is the event loop's.
-    QCOMPARE(game.board()[14], 1);
-    QCOMPARE(game.sideToMove(), -1);
-    QCOMPARE(view.input, QList<bool>({false}));
-    QVERIFY(game.isQuitting());
-    QCOMPARE(view.quits, 1);
-    QCOMPARE(question.abandoned, 1);
-    QVERIFY(question.asked.isEmpty());
+    QCOMPARE(match.game.board()[14], 1);
+    QCOMPARE(match.game.sideToMove(), -1);
+    QCOMPARE(match.view.input, QList<bool>({false}));
+    QVERIFY(match.game.isQuitting());
+    QCOMPARE(match.view.quits, 1);
+    QCOMPARE(match.question.abandoned, 1);
+    QVERIFY(match.question.asked.isEmpty());
     // A second quit says nothing more.
-    game.quit();
-    QCOMPARE(view.quits, 1);
+    match.game.quit();
+    QCOMPARE(match.view.quits, 1);
 }
 
 QTEST_APPLESS_MAIN(TestGame)

@@ -1,7 +1,7 @@
-// The game-over question: its text and buttons, asked once in the release that ends the
-// game, the keyboard on it when it shows, Esc and close requests leaving it open, Yes
-// starting a new game, No ending the application, the menu while it is open, and keys held
-// from before it showed answering nothing.
+// Tests the game-over question: its text and buttons; the game asks it once in the release that
+// ends the game; it has the keyboard when it shows; Esc and close requests leave it open, Yes
+// starts a new game, No ends the application; the menu works while it is open; a key held from
+// before it showed answers nothing; and the main window taken while it waits keeps it open.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,19 +24,29 @@ namespace {
 
 enum class Answer { ClickYes, ClickNo, KeyY, KeyN, Return, Space };
 
+// The ways the game ends in these tests.
+enum class Ending {
+    // The person's jump 14x21 takes Black's last man: White wins.
+    PersonTakesTheLastMan,
+    // The computer's jump 18x11 takes White's last man: Black wins.
+    ComputerTakesTheLastMan,
+    // Black's step 14-10 blocks White's man on 1 behind the man on 5: a draw.
+    Blocked,
+};
+
 // Sets up a position whose next release ends the game, and makes that release.
-void endTheGame(int ending) {
+void endTheGame(Ending ending) {
     switch (ending) {
-        case 1:  // the person's jump 14x21 takes Black's last man
+        case Ending::PersonTakesTheLastMan:
             appfixture::setPosition(".... .... .... .w.. .b.. .... .... ....", 1);
             appfixture::play(14, 21);
             break;
-        case 2:  // the computer's jump 18x11 takes White's last man
+        case Ending::ComputerTakesTheLastMan:
             appfixture::setPosition(".... .... .... .w.. .b.. .... .... ....", -1);
             appfixture::pressAt(squarePoint(16));
             appfixture::releaseAt(squarePoint(16));
             break;
-        default:  // Black's step 14-10 blocks White's man on 1 behind the man on 5
+        case Ending::Blocked:
             preferences::BlackPlayer = 0;
             appfixture::setPosition("w... b... .... .b.. .... .... .... ....", -1);
             appfixture::play(14, 10);
@@ -44,7 +54,7 @@ void endTheGame(int ending) {
     }
 }
 
-// The question as it showed, and the window around it at that moment.
+// Records the question as it showed, and the window around it at that moment.
 struct QuestionSeen {
     int asked = 0;
     QString text;
@@ -93,7 +103,7 @@ private:
     QuestionSeen& seen_;
 };
 
-// Game > New, by the menu or by F2 in the question box.
+// Chooses Game > New, by the menu or by F2 in the question box.
 void newGameWhileAsked(QMessageBox* box, bool byKey) {
     if (byKey) {
         box->activateWindow();
@@ -104,6 +114,8 @@ void newGameWhileAsked(QMessageBox* box, bool byKey) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Ending)
 
 class TestGameOver : public QObject {
     Q_OBJECT
@@ -140,16 +152,20 @@ void TestGameOver::cleanup() {
 }
 
 void TestGameOver::questionAskedOnce_data() {
-    QTest::addColumn<int>("ending");
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<int>("result");
     QTest::addColumn<QString>("text");
-    QTest::newRow("person's move: White wins") << 1 << "White wins. Play again?";
-    QTest::newRow("computer's move: Black wins") << 2 << "Black wins. Play again?";
-    QTest::newRow("blocked: draw") << 3 << "Draw. Play again?";
+    QTest::newRow("person's move: White wins")
+        << Ending::PersonTakesTheLastMan << game::kWhiteWins << "White wins. Play again?";
+    QTest::newRow("computer's move: Black wins")
+        << Ending::ComputerTakesTheLastMan << game::kBlackWins << "Black wins. Play again?";
+    QTest::newRow("blocked: draw") << Ending::Blocked << game::kDraw << "Draw. Play again?";
 }
 
-// Answered No: the application is told to terminate and the board stays disabled.
+// Answered No, the game tells the application to terminate and the board stays disabled.
 void TestGameOver::questionAskedOnce() {
-    QFETCH(int, ending);
+    QFETCH(Ending, ending);
+    QFETCH(int, result);
     QFETCH(QString, text);
     QuestionSeen seen;
     const WatchAndAnswerNo watch(seen);
@@ -161,7 +177,7 @@ void TestGameOver::questionAskedOnce() {
     QVERIFY(seen.question);
     QVERIFY(seen.modeless);
     QVERIFY(!seen.boardEnabled);
-    QCOMPARE(appfixture::gameController().result(), ending);
+    QCOMPARE(appfixture::gameController().result(), result);
     QVERIFY(appfixture::gameController().isQuitting());
     QVERIFY(!appfixture::boardView().isEnabled());
     // The move that ended the game was on the board when the question came.
@@ -195,51 +211,47 @@ void TestGameOver::onlyYesAndNoAnswer() {
     bool openAfterClose = false;
     // The person plays in the main window, which has the keyboard when the question comes.
     appfixture::activateMain();
-    appfixture::whenReady(
-        [] { return appfixture::visibleMessageBox() != nullptr; },
-        [&] {
-            QMessageBox* box = appfixture::visibleMessageBox();
-            QAbstractButton* no = box->button(QMessageBox::No);
-            active = QTest::qWaitForWindowActive(box);
-            onNo = QApplication::focusWidget() == no;
-            QWidget* keys =
-                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : box;
-            QTest::keyClick(keys, Qt::Key_Escape);
-            openAfterEscape = box->isVisible() && !appfixture::gameController().isQuitting();
-            QCloseEvent close;
-            QCoreApplication::sendEvent(box->windowHandle(), &close);
-            openAfterClose = box->isVisible() && !appfixture::gameController().isQuitting();
-            switch (answer) {
-                case Answer::ClickYes:
-                    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
-                    break;
-                case Answer::ClickNo:
-                    QTest::mouseClick(no, Qt::LeftButton);
-                    break;
-                case Answer::KeyY:
-                    QTest::keyClick(keys, Qt::Key_Y);
-                    break;
-                case Answer::KeyN:
-                    QTest::keyClick(keys, Qt::Key_N);
-                    break;
-                case Answer::Return:
-                    QTest::keyClick(keys, Qt::Key_Return);
-                    break;
-                case Answer::Space:
-                    QTest::keyClick(keys, Qt::Key_Space);
-                    break;
-            }
-            // Y and N click their button after a short animation. A failed answer still lets
-            // the test go on.
-            if (!QTest::qWaitFor([box] { return !box->isVisible(); })) no->click();
-        });
-    endTheGame(1);
+    appfixture::whenMessageBoxShows([&](QMessageBox* box) {
+        QAbstractButton* no = box->button(QMessageBox::No);
+        active = QTest::qWaitForWindowActive(box);
+        onNo = QApplication::focusWidget() == no;
+        QWidget* keys = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : box;
+        QTest::keyClick(keys, Qt::Key_Escape);
+        openAfterEscape = box->isVisible() && !appfixture::gameController().isQuitting();
+        QCloseEvent close;
+        QCoreApplication::sendEvent(box->windowHandle(), &close);
+        openAfterClose = box->isVisible() && !appfixture::gameController().isQuitting();
+        switch (answer) {
+            case Answer::ClickYes:
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+                break;
+            case Answer::ClickNo:
+                QTest::mouseClick(no, Qt::LeftButton);
+                break;
+            case Answer::KeyY:
+                QTest::keyClick(keys, Qt::Key_Y);
+                break;
+            case Answer::KeyN:
+                QTest::keyClick(keys, Qt::Key_N);
+                break;
+            case Answer::Return:
+                QTest::keyClick(keys, Qt::Key_Return);
+                break;
+            case Answer::Space:
+                QTest::keyClick(keys, Qt::Key_Space);
+                break;
+        }
+        // Y and N click their button after a short animation. A failed answer still lets
+        // the test go on.
+        if (!QTest::qWaitFor([box] { return !box->isVisible(); })) no->click();
+    });
+    endTheGame(Ending::PersonTakesTheLastMan);
     QVERIFY(active);
     QVERIFY(onNo);
     QVERIFY(openAfterEscape);
     QVERIFY(openAfterClose);
     QCOMPARE(appfixture::gameController().isQuitting(), !yes);
-    QCOMPARE(appfixture::gameController().result(), yes ? 0 : 1);
+    QCOMPARE(appfixture::gameController().result(), yes ? game::kNoResult : game::kWhiteWins);
     QCOMPARE(appfixture::boardView().isEnabled(), yes);
     QVERIFY(appfixture::visibleMessageBox() == nullptr);
     // After Yes the keyboard is the main window's again.
@@ -257,29 +269,29 @@ void TestGameOver::questionOffersCloseOnly() {
         restored = QTest::qWaitFor([box] { return box->isVisible() && !box->isMinimized(); });
         box->button(QMessageBox::Yes)->click();
     });
-    endTheGame(1);
+    endTheGame(Ending::PersonTakesTheLastMan);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(restored);
-    QCOMPARE(appfixture::gameController().result(), 0);
+    QCOMPARE(appfixture::gameController().result(), game::kNoResult);
 }
 
 void TestGameOver::yesStartsNewGame_data() {
     QTest::addColumn<int>("white");
-    QTest::newRow("White a person") << 0;
-    QTest::newRow("White the computer") << 1;
+    QTest::newRow("White a person") << preferences::kHuman;
+    QTest::newRow("White the computer") << preferences::kEasy;
 }
 
 void TestGameOver::yesStartsNewGame() {
     QFETCH(int, white);
     bool shown = false;
     appfixture::answerMessageBox(QMessageBox::Yes, &shown);
-    endTheGame(2);
+    endTheGame(Ending::ComputerTakesTheLastMan);
     preferences::WhitePlayer = white;
     QVERIFY(shown);
     // The new game was set up before the level change: White's opening needs a new game.
-    QCOMPARE(appfixture::gameController().result(), 0);
+    QCOMPARE(appfixture::gameController().result(), game::kNoResult);
     QVERIFY(appfixture::boardView().isEnabled());
     QVERIFY(!appfixture::gameController().isQuitting());
     QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
@@ -287,11 +299,11 @@ void TestGameOver::yesStartsNewGame() {
     QCOMPARE(appfixture::gameController().moveCount(), 7);
 
     appfixture::answerMessageBox(QMessageBox::Yes, &shown);
-    endTheGame(2);
+    endTheGame(Ending::ComputerTakesTheLastMan);
     QVERIFY(shown);
-    QCOMPARE(appfixture::gameController().sideToMove(), white == 0 ? 1 : -1);
+    QCOMPARE(appfixture::gameController().sideToMove(), white == preferences::kHuman ? 1 : -1);
     QCOMPARE(appfixture::countChanged(appfixture::gameController().board(), oracle::StartBoard()),
-             white == 0 ? 0 : 2);
+             white == preferences::kHuman ? 0 : 2);
     appfixture::comparePictureWithBoard();
 }
 
@@ -321,7 +333,7 @@ void TestGameOver::newGameWhileQuestionOpen() {
         stillOpen = box->isVisible();
         box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
     });
-    endTheGame(1);
+    endTheGame(Ending::PersonTakesTheLastMan);
     QVERIFY(shownDuring.has_value());
     QCOMPARE(*shownDuring, oracle::StartBoard());
     QCOMPARE(pressedOn, oracle::StartBoard());
@@ -329,7 +341,7 @@ void TestGameOver::newGameWhileQuestionOpen() {
     QVERIFY(stillOpen);
     QCOMPARE(appfixture::gameController().isQuitting(), !yes);
     QCOMPARE(appfixture::boardView().isEnabled(), yes);
-    QCOMPARE(appfixture::gameController().result(), yes ? 0 : 1);
+    QCOMPARE(appfixture::gameController().result(), yes ? game::kNoResult : game::kWhiteWins);
     QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
 }
 
@@ -340,10 +352,10 @@ void TestGameOver::exitWhileQuestionOpen() {
         exited = true;
         appfixture::menuAction("actionExit")->trigger();
     });
-    endTheGame(1);
+    endTheGame(Ending::PersonTakesTheLastMan);
     QVERIFY(exited);
     QVERIFY(appfixture::gameController().isQuitting());
-    QCOMPARE(appfixture::gameController().result(), 1);
+    QCOMPARE(appfixture::gameController().result(), game::kWhiteWins);
     QCOMPARE(appfixture::gameController().board()[21], 1);
     QVERIFY(appfixture::visibleMessageBox() == nullptr);
 }
@@ -364,7 +376,7 @@ void TestGameOver::mainWindowActivatedWhileAsked() {
         }
         box->button(QMessageBox::Yes)->click();
     });
-    endTheGame(1);
+    endTheGame(Ending::PersonTakesTheLastMan);
     QObject::disconnect(listening);
     QVERIFY(stillOpen);
     QCOMPARE(told.value(0), "The Game over question waits: White wins. Play again?");
@@ -388,35 +400,31 @@ void TestGameOver::keysFromBeforeDoNotAnswer() {
     bool openAfterHeld = false;
     bool defaultIsNo = false;
     appfixture::activateMain();
-    appfixture::whenReady(
-        [] { return appfixture::visibleMessageBox() != nullptr; },
-        [&] {
-            QMessageBox* box = appfixture::visibleMessageBox();
-            active = QTest::qWaitForWindowActive(box);
-            QWidget* keys =
-                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : box;
-            const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
-                                 : key == Qt::Key_N   ? QStringLiteral("n")
-                                 : key == Qt::Key_Y   ? QStringLiteral("y")
-                                                      : QStringLiteral("\r");
-            for (int repeat = 0; repeat < 3; ++repeat) {
-                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);
-                QApplication::sendEvent(keys, &press);
-                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text, true);
-                QApplication::sendEvent(keys, &release);
-            }
-            QKeyEvent lastRelease(QEvent::KeyRelease, key, Qt::NoModifier, text);
-            QApplication::sendEvent(keys, &lastRelease);
-            // Y and N would click their button after a short animation.
-            QTest::qWait(300);
-            openAfterHeld = box->isVisible() && !appfixture::gameController().isQuitting();
-            defaultIsNo =
-                static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::No);
-            QTest::keyClick(keys, key == Qt::Key_Y ? Qt::Key_N : Qt::Key(key));
-            if (!QTest::qWaitFor([box] { return !box->isVisible(); }))
-                box->button(QMessageBox::No)->click();
-        });
-    endTheGame(1);
+    appfixture::whenMessageBoxShows([&](QMessageBox* box) {
+        active = QTest::qWaitForWindowActive(box);
+        QWidget* keys = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : box;
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
+                             : key == Qt::Key_N   ? QStringLiteral("n")
+                             : key == Qt::Key_Y   ? QStringLiteral("y")
+                                                  : QStringLiteral("\r");
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+            QApplication::sendEvent(keys, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text, true);
+            QApplication::sendEvent(keys, &release);
+        }
+        QKeyEvent lastRelease(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(keys, &lastRelease);
+        // Y and N would click their button after a short animation.
+        QTest::qWait(300);
+        openAfterHeld = box->isVisible() && !appfixture::gameController().isQuitting();
+        defaultIsNo =
+            static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::No);
+        QTest::keyClick(keys, key == Qt::Key_Y ? Qt::Key_N : Qt::Key(key));
+        if (!QTest::qWaitFor([box] { return !box->isVisible(); }))
+            box->button(QMessageBox::No)->click();
+    });
+    endTheGame(Ending::PersonTakesTheLastMan);
     QVERIFY(active);
     QVERIFY(openAfterHeld);
     QVERIFY(defaultIsNo);

@@ -1,6 +1,6 @@
-// Playing from the keyboard and the screen reader's view: the board's focus and when it comes
-// back, the cursor's keys, Space, Enter and Esc through the press and release path, the
-// cursor's picture, the board's accessible table, and the moves told by the notifier.
+// Tests playing from the keyboard and what a screen reader sees: the board's focus and when it
+// comes back, the cursor's keys, Space, Enter and Esc through the press and release path, the
+// cursor's picture, the board's accessible table, and the moves the notifier tells.
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
@@ -34,7 +34,7 @@ Notifier& theNotifier() {
     return *appfixture::child<Notifier>(appfixture::mainWindow(), "notifier");
 }
 
-// What the notifier showed, in order.
+// Holds what the notifier told, in order.
 QStringList& messages() {
     static QStringList messages;
     return messages;
@@ -52,13 +52,13 @@ void sendKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(&boardView(), key, modifiers);
 }
 
-// A key held down: the window system's repeated presses.
+// Sends a press of a key held down, as the window system repeats it.
 void repeatedKey(Qt::Key key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(&boardView(), &press);
 }
 
-// The arrows from the cursor to `column`, `row`.
+// Presses the arrows that take the cursor to `column`, `row`.
 void cursorTo(int column, int row) {
     while (boardView().cursor().x() < column)
         sendKey(Qt::Key_Right);
@@ -70,7 +70,7 @@ void cursorTo(int column, int row) {
         sendKey(Qt::Key_Down);
 }
 
-// The cursor hidden, as after a mouse press, on a light square where a press does nothing.
+// Hides the cursor by a mouse press, on a light square where a press does nothing.
 void hideCursor() {
     const QPoint light(85, 355);
     appfixture::pressAt(light);
@@ -90,7 +90,12 @@ bool boardHasFocus() {
     return QApplication::focusWidget() == &boardView() && boardView().isEnabled();
 }
 
+// Names what the board's focus comes back after.
+enum class After { ComputersReply, QuestionsYes, Preferences, About, NewGame };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(After)
 
 class TestKeyboard : public QObject {
     Q_OBJECT
@@ -113,6 +118,7 @@ private slots:
     void focusComesBack();
     void cursorDrawnOnlyAfterKey();
     void cursorIsSharp();
+    void boardIsATable();
     void cellNames_data();
     void cellNames();
     void focusedCell();
@@ -123,11 +129,14 @@ private slots:
     void keysAreTold();
     void preferencesTellPlayers();
     void notifierDrawsNothing();
+
+private:
+    // Appends what the notifier tells to messages().
+    QMetaObject::Connection recording_;
 };
 
 void TestKeyboard::initTestCase() {
-    QObject::connect(&theNotifier(), &Notifier::told,
-                     [](const QString& message) { messages().append(message); });
+    appfixture::mainWindow();
 }
 
 void TestKeyboard::init() {
@@ -136,13 +145,24 @@ void TestKeyboard::init() {
     boardView().setFocus();
     boardView().placeCursor(5, 3);
     messages().clear();
+    // Connected for each test, to the notifier of the window in use: a test may make the
+    // window anew.
+    recording_ = QObject::connect(&theNotifier(), &Notifier::told,
+                                  [](const QString& message) { messages().append(message); });
 }
 
 void TestKeyboard::cleanup() {
+    QObject::disconnect(recording_);
     appfixture::cancelPending();
 }
 
+// In a window made and shown as the program makes and shows it, the board has the keyboard, with no
+// test giving it the focus.
 void TestKeyboard::boardHasFocusWhenShown() {
+    appfixture::destroyMainWindow();
+    MainWindow& window = appfixture::mainWindow();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(boardHasFocus());
 }
 
@@ -183,7 +203,8 @@ void TestKeyboard::spaceOrEnter() {
     QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), squareSet(targets));
 }
 
-// From e3, Space, Right, Up, Space: e3 to f4, the computer's reply, the board's focus back.
+// From e3, Space, Right, Up, Space play e3 to f4; the computer replies and the board has the focus
+// again.
 void TestKeyboard::moveByArrowsAndSpace() {
     sendKey(Qt::Key_Space);
     cursorTo(6, 4);
@@ -275,12 +296,13 @@ void TestKeyboard::keysWithModifiersLeftToTheWindow() {
     QVERIFY(!appfixture::gameController().isButtonDown());
 }
 
-// Space anywhere is a press and release, which plays one turn of a game of two computers.
+// Space or Enter off a movable piece is a press and release, which plays one turn of a game
+// of two computers. The cursor is on light d3, where no computer's move can put a piece.
 void TestKeyboard::twoComputersAdvanceByKey() {
     appfixture::startGame(1, 1);
     boardView().setFocus();
     QCOMPARE(appfixture::gameController().sideToMove(), -1);
-    boardView().placeCursor(4, 4);
+    boardView().placeCursor(4, 3);
     sendKey(Qt::Key_Space);
     QCOMPARE(appfixture::gameController().sideToMove(), 1);
     sendKey(Qt::Key_Return);
@@ -289,25 +311,25 @@ void TestKeyboard::twoComputersAdvanceByKey() {
 }
 
 void TestKeyboard::focusComesBack_data() {
-    QTest::addColumn<int>("after");
-    QTest::newRow("the computer's reply") << 0;
-    QTest::newRow("the Game over question's Yes") << 1;
-    QTest::newRow("Preferences") << 2;
-    QTest::newRow("About") << 3;
-    QTest::newRow("Game > New") << 4;
+    QTest::addColumn<After>("after");
+    QTest::newRow("the computer's reply") << After::ComputersReply;
+    QTest::newRow("the Game over question's Yes") << After::QuestionsYes;
+    QTest::newRow("Preferences") << After::Preferences;
+    QTest::newRow("About") << After::About;
+    QTest::newRow("Game > New") << After::NewGame;
 }
 
 void TestKeyboard::focusComesBack() {
-    QFETCH(int, after);
+    QFETCH(After, after);
     switch (after) {
-        case 0:
+        case After::ComputersReply:
             sendKey(Qt::Key_Space);
             cursorTo(6, 4);
             sendKey(Qt::Key_Space);
             QCOMPARE(appfixture::gameController().sideToMove(), 1);
             break;
-        case 1: {
-            // c3 takes Black's last man on d4.
+        case After::QuestionsYes: {
+            // Here c3 takes Black's last man on d4.
             appfixture::setPosition(".... .... .w.. .b.. .... .... .... ....", 1);
             bool shown = false;
             appfixture::answerMessageBox(QMessageBox::Yes, &shown);
@@ -319,22 +341,22 @@ void TestKeyboard::focusComesBack() {
             QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
             break;
         }
-        case 2:
-        case 3: {
-            QDialog* dialog = after == 2 ? static_cast<QDialog*>(&appfixture::preferencesDialog())
-                                         : static_cast<QDialog*>(&appfixture::aboutDialog());
-            appfixture::whenReady([dialog] { return dialog->isVisible(); },
-                                  [dialog] { dialog->reject(); });
-            appfixture::menuAction(after == 2 ? "actionPreferences" : "actionAbout")->trigger();
+        case After::Preferences:
+        case After::About: {
+            const bool preferences = after == After::Preferences;
+            QDialog* dialog = preferences ? static_cast<QDialog*>(&appfixture::preferencesDialog())
+                                          : static_cast<QDialog*>(&appfixture::aboutDialog());
+            appfixture::whenShown(dialog, [dialog] { dialog->reject(); });
+            appfixture::menuAction(preferences ? "actionPreferences" : "actionAbout")->trigger();
             QVERIFY(QTest::qWaitForWindowActive(&appfixture::mainWindow()));
             break;
         }
-        default:
+        case After::NewGame:
             appfixture::menuAction("actionNew")->trigger();
             break;
     }
     QTRY_VERIFY(boardHasFocus());
-    // And the keys play on.
+    // And the keys still play.
     const std::int32_t movable = appfixture::gameController().moves()[1].FromSq;
     std::int32_t column = 0;
     std::int32_t row = 0;
@@ -412,11 +434,8 @@ void TestKeyboard::cellNames_data() {
     QTest::newRow("black king") << kings << QPoint(8, 8) << "h8 black king";
 }
 
-void TestKeyboard::cellNames() {
-    QFETCH(QString, position);
-    QFETCH(QPoint, cell);
-    QFETCH(QString, name);
-    appfixture::setPosition(position.toStdString(), 1);
+// The board is a table of 8 rows and 8 columns named "Board", described by whose turn it is.
+void TestKeyboard::boardIsATable() {
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&boardView());
     QCOMPARE(board->role(), QAccessible::Table);
     QCOMPARE(board->childCount(), 64);
@@ -424,6 +443,15 @@ void TestKeyboard::cellNames() {
     QCOMPARE(accessibleTable()->columnCount(), 8);
     QCOMPARE(board->text(QAccessible::Name), "Board");
     QCOMPARE(board->text(QAccessible::Description), "White to move.");
+}
+
+// Each cell is named by its square and what is on it, and found where the table has it.
+void TestKeyboard::cellNames() {
+    QFETCH(QString, position);
+    QFETCH(QPoint, cell);
+    QFETCH(QString, name);
+    appfixture::setPosition(position.toStdString(), 1);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&boardView());
     QCOMPARE(cellName(cell.x(), cell.y()), name);
     QAccessibleInterface* child = accessibleTable()->cellAt(8 - cell.y(), cell.x() - 1);
     QCOMPARE(child->role(), QAccessible::Cell);
@@ -473,6 +501,12 @@ void TestKeyboard::movesAreTold_data() {
         << QStringList{"c3 selected, can move to e5.",
                        "White: c3 takes d4 to e5. White must capture again with e5.",
                        "e5 selected, can move to g7.", "White: e5 takes f6 to g7. Black to move."};
+    // The release plays White's move and Black's capture, its only move: told as one message,
+    // as a screen reader speaks only the last of messages that come close together.
+    QTest::newRow("a person's step and the computer's forced reply, in one message")
+        << 0 << 2 << "w... .... .w.. .... ..b. .... .... ...." << 1 << QList<QPoint>{{3, 3}, {4, 4}}
+        << QStringList{"c3 selected, can move to b4 or d4.",
+                       "White: c3 to d4. Black: e5 takes d4 to c3. White to move."};
     QTest::newRow("the computer's jumps to the crowning row")
         << 0 << 2 << "w... ..w. .... .w.. .b.. .... .... ...." << -1 << QList<QPoint>{{4, 4}}
         << QStringList{"Black: c5 takes d4 to e3 and e3 takes f2 to g1, crowned. White to move."};
@@ -621,8 +655,7 @@ void TestKeyboard::preferencesTellPlayers() {
     for (const bool ok : {false, true}) {
         messages().clear();
         QDialog* dialog = &appfixture::preferencesDialog();
-        appfixture::whenReady([dialog] { return dialog->isVisible(); },
-                              [dialog, ok] { ok ? dialog->accept() : dialog->reject(); });
+        appfixture::whenShown(dialog, [dialog, ok] { ok ? dialog->accept() : dialog->reject(); });
         appfixture::menuAction("actionPreferences")->trigger();
         QCOMPARE(messages(),
                  ok ? QStringList{"White: Human. Black: Computer - Normal."} : QStringList{});

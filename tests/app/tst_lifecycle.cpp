@@ -1,4 +1,4 @@
-// The application's end inside its real event loop: Exit, F10, closing the main window and
+// Tests the application's end inside its real event loop: Exit, F10, closing the main window and
 // the game-over answer No end QApplication::exec(), also in the middle of the computer's turn,
 // without a question and without touching a destroyed window.
 #include <QAbstractButton>
@@ -19,14 +19,15 @@ enum class Ending { Exit, F10, CloseBox, AnswerNo };
 
 constexpr int kLoopLimitMs = 20000;
 
-// Game > Exit, F10 or the main window's close box.
+// Ends the application by Game > Exit, F10 or the main window's close box.
 void endBy(Ending how) {
     if (how == Ending::Exit) appfixture::menuAction("actionExit")->trigger();
     if (how == Ending::F10) QTest::keyClick(&appfixture::mainWindow(), Qt::Key_F10);
     if (how == Ending::CloseBox) appfixture::mainWindow().close();
 }
 
-// Once the loop runs: the person's jump 14x21 ends the game, and the question is answered No.
+// Arms the end by the answer No: once the loop runs, the person's jump 14x21 ends the game, and the
+// question is answered No.
 void endByAnswerNo(bool& acted) {
     appfixture::whenMessageBoxShows([&acted](QMessageBox* box) {
         acted = true;
@@ -36,11 +37,11 @@ void endByAnswerNo(bool& acted) {
     QTimer::singleShot(0, [] { appfixture::play(14, 21); });
 }
 
-// Arms the end for the loop about to run: `how` while waiting or during the computer's turn
-// after 9-13, a question being closed and recorded in `asked`; or the answer No.
+// Arms the end for the loop about to run: `how` while waiting or during the computer's turn after
+// 9-13, answering No to a question and recording it in `asked`; or the answer No.
 void armEnd(Ending how, bool duringSearch, bool& acted, bool& asked) {
     if (how == Ending::AnswerNo) return endByAnswerNo(acted);
-    appfixture::closeMessageBox(&asked);
+    appfixture::answerMessageBox(QMessageBox::No, &asked);
     const auto end = [how, &acted] {
         acted = true;
         endBy(how);

@@ -1,4 +1,4 @@
-// Moving by mouse: the pointer-to-square mapping, press highlights, the hand cursor, the
+// Tests moving by mouse: the pointer-to-square mapping, press highlights, the hand cursor, the
 // release with the computer's reply, continued captures and the players' combinations.
 #include <QTest>
 
@@ -37,6 +37,7 @@ private slots:
     void cleanup();
     void pointToSquare_data();
     void pointToSquare();
+    void squareCentresToSquares();
     void pressHighlightsTargets_data();
     void pressHighlightsTargets();
     void cursorShowsMovableSquares_data();
@@ -99,7 +100,10 @@ void TestMouse::pointToSquare() {
     QFETCH(QPoint, point);
     QFETCH(int, square);
     QCOMPARE(boardgeometry::pointToSquare(400, point.x(), point.y()), square);
-    // Every one of the 32 squares' centres maps back to its square.
+}
+
+// Every one of the 32 squares' centres maps back to its square.
+void TestMouse::squareCentresToSquares() {
     for (int s = 1; s <= 32; ++s) {
         const QPoint centre = squarePoint(s);
         QCOMPARE(boardgeometry::pointToSquare(400, centre.x(), centre.y()), s);
@@ -268,7 +272,7 @@ void TestMouse::pieceOfSideNotToMoveAfterReply() {
     for (int s = 21; s <= 32; ++s) {
         if (appfixture::gameController().board()[s] != -1) continue;
         appfixture::pressAt(squarePoint(s));
-        QCOMPARE(appfixture::gameController().state().selectedSquare(), 100);
+        QCOMPARE(appfixture::gameController().state().selectedSquare(), game::kNoSquare);
         QCOMPARE(boardimage::readHighlights(appfixture::boardPicture()), std::uint64_t{0});
         appfixture::releaseAt(squarePoint(s - 4));
         QCOMPARE(appfixture::gameController().board(), afterReply);
@@ -339,7 +343,7 @@ void TestMouse::bothComputerOneTurnPerRelease() {
     }
 }
 
-// Black raised from "Human" to a computer level while Black is to move: the next press and
+// When Black is raised from "Human" to a computer level while Black is to move, the next press and
 // release that make no move themselves make the computer play Black's move.
 void TestMouse::levelRaisedWhileSideToMove() {
     preferences::BlackPlayer = 0;

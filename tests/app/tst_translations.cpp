@@ -1,7 +1,7 @@
-// The game in other languages: the translation chosen from the desktop's languages, English
-// kept in an English, C or POSIX locale, every text a person reads translated in every
-// language with its access keys sensible, and every translated text fitting its control in
-// the fixed-size windows with the font in use, neither elided nor clipped.
+// Tests the game in other languages: the program chooses the translation from the desktop's
+// languages and keeps English in an English, C or POSIX locale; every text a person reads is
+// translated in every language with sensible access keys; and every translated text fits its
+// control in the fixed-size windows with the font in use, neither elided nor clipped.
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
@@ -42,7 +42,7 @@ const QStringList kRequiredLanguages = {
 const char* const kGameOverContext = "GameOverBox";
 const char* const kGameOverTitle = "Game over";
 
-// The languages built into the program, from its translations' resource names.
+// Returns the languages built into the program, from its translations' resource names.
 QStringList builtLanguages() {
     QStringList languages;
     for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({"quindle_*.qm"})) {
@@ -60,12 +60,12 @@ struct ShownText {
     QString keyGroup;
 };
 
-// The windows of the game as the program makes them, in the language installed when they are
+// Holds the windows of the game as the program makes them, in the language installed when they are
 // made.
 struct Windows {
     MainWindow main;
 
-    // Shown, so that every layout has given its controls their places and sizes.
+    // Shows the windows, so that every layout gives its controls their places and sizes.
     void show() {
         for (QWidget* window : topLevels()) {
             window->show();
@@ -95,21 +95,21 @@ void forEachQuestion(const std::function<void(QMessageBox*)>& look) {
     }
 }
 
-// Whether `widget` is the program's own (not a part of a Qt control) and on show.
+// Says whether `widget` is the program's own (not a part of a Qt control) and on show.
 bool shown(const QWidget* widget) {
     return widget->isVisibleTo(widget->window()) &&
            !widget->objectName().startsWith(QLatin1String("qt_menubar_ext"));
 }
 
-// A control's name for messages: its object name, or its parent's for an unnamed item.
+// Returns a control's name for messages: its object name, or its parent's for an unnamed item.
 QString nameOf(const QWidget* widget) {
     if (!widget->objectName().isEmpty()) return widget->objectName();
     return widget->parentWidget()->objectName() + QStringLiteral(" item");
 }
 
-// Every text of `window` that a person reads, in the order the controls were made; the
-// window's title first. The title of the main window and the About dialog's title label carry
-// the program's name and version, which stay untranslated.
+// Returns every text of `window` that a person reads, in the order the controls were made, the
+// window's title first. The title of the main window and the About dialog's title label carry the
+// program's name and version, which stay untranslated.
 QList<ShownText> textsOf(QWidget* window) {
     const auto* box = qobject_cast<QMessageBox*>(window);
     const bool isBox = box != nullptr;
@@ -118,7 +118,7 @@ QList<ShownText> textsOf(QWidget* window) {
     QList<ShownText> texts;
     if (qobject_cast<MainWindow*>(window) == nullptr)
         texts.append({window->windowTitle(), context, QStringLiteral("title"), {}});
-    // The window by its texts: each question is a box of its own.
+    // Names the window by its texts: each question is a box of its own.
     const QString windowKeys = context + window->windowTitle() + (isBox ? box->text() : QString());
     for (QWidget* child : window->findChildren<QWidget*>()) {
         if (!shown(child) || child->window() != window) continue;
@@ -144,7 +144,7 @@ QList<ShownText> textsOf(QWidget* window) {
     return texts;
 }
 
-// The texts of the windows and of the game-over questions.
+// Returns the texts of the windows and of the game-over questions.
 QList<ShownText> allTexts(const Windows& windows) {
     QList<ShownText> texts;
     for (QWidget* window : windows.topLevels())
@@ -153,7 +153,7 @@ QList<ShownText> allTexts(const Windows& windows) {
     return texts;
 }
 
-// The access key of a text ('&' before a letter; "&&" is a plain '&'), or a null QChar.
+// Returns the access key of a text ('&' before a letter; "&&" is a plain '&'), or a null QChar.
 QChar accessKey(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != QLatin1Char('&')) continue;
@@ -163,7 +163,7 @@ QChar accessKey(const QString& text) {
     return {};
 }
 
-// How a text needs room and how much its control gives it, in logical pixels.
+// Says how much room a text needs and how much its control gives it, in logical pixels.
 struct Fit {
     QString where;
     QString text;
@@ -233,7 +233,7 @@ void fitsOf(QWidget* window, QList<Fit>& widths, QList<Fit>& heights) {
             const QSize text = metrics.size(Qt::TextShowMnemonic, radio->text());
             widths.append({where, radio->text(), text.width(), contents.width()});
             heights.append({where, radio->text(), text.height(), contents.height()});
-            // Inside the frame of its group.
+            // A radio button's text must also fit inside the frame of its group.
             const QRect frame = radio->parentWidget()->contentsRect();
             widths.append({where + QStringLiteral(" in its group"), radio->text(),
                            radio->geometry().left() + radio->sizeHint().width(),
@@ -251,7 +251,7 @@ void fitsOf(QWidget* window, QList<Fit>& widths, QList<Fit>& heights) {
     }
 }
 
-// The fit with the least room, and every fit without room.
+// Collects the fit with the least room, and every fit without room.
 struct FitReport {
     std::optional<Fit> tightest;
     QStringList failures;
@@ -348,7 +348,7 @@ void TestTranslations::chosenLanguage() {
         QCOMPARE(translations.language(), chosen);
         QCOMPARE(QCoreApplication::translate(kGameOverContext, kGameOverTitle), gameOver);
     }
-    // Removed with the object.
+    // The translation goes with the object.
     QCOMPARE(QCoreApplication::translate(kGameOverContext, kGameOverTitle),
              QString::fromLatin1(kGameOverTitle));
 }

@@ -1,7 +1,8 @@
-// The main window's place on its screen: centred by its outer bounds, and never with its title
-// bar above or left of the screen's available area. The fixed-size windows asked to maximise,
-// as a title bar that Qt draws asks: each takes the size it is given, then comes back to its
-// own size and place, the game unchanged.
+// Tests the main window's place on its screen: it is centred by its outer bounds, and never has its
+// title bar above or left of the screen's available area. Asked to maximise, as a title bar that Qt
+// draws asks, with the keeper that Wayland gives them, each fixed-size window takes the size it is
+// given, then comes back to its own size and place, the game unchanged; off Wayland no keeper
+// refuses maximising.
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -17,11 +18,12 @@
 #include "oracle/rules.h"
 #include "preferencesdialog.h"
 #include "windowframes.h"
+#include "windowstatekeeper.h"
 #include "yesnobox.h"
 
 namespace {
 
-// Whether a window has been in the maximised state while watched, and its largest size.
+// Watches whether a window has been in the maximised state, and its largest size.
 class StateWatch : public QObject {
 public:
     explicit StateWatch(QWidget* window) : window_(window) { window->installEventFilter(this); }
@@ -51,6 +53,7 @@ private slots:
     void centredOnScreen();
     void maximisedComesBack_data();
     void maximisedComesBack();
+    void keepersOffWayland();
 
 private:
     std::unique_ptr<YesNoBox> question_;
@@ -94,12 +97,21 @@ void TestWindowFrames::maximisedComesBack_data() {
     });
 }
 
-// The native window's state set to maximised, as Qt's own title bar sets it: the offscreen
-// platform then gives the window its screen's available area, as a compositor would.
+// Sets the native window's state to maximised, as Qt's own title bar sets it: the offscreen
+// platform then gives the window its screen's available area, as a compositor would. Off Wayland
+// the window refuses no maximising of its own: the test gives it the keeper that it has on
+// Wayland, and takes it away afterwards.
 void TestWindowFrames::maximisedComesBack() {
     QFETCH(std::function<QWidget*()>, window);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QSKIP("no maximising is refused with this Qt");
+#endif
     appfixture::startGame(0, 0);
     QWidget* shown = window();
+    std::unique_ptr<WindowStateKeeper> keeper;
+    if (!WindowStateKeeper::refusesMaximising())
+        keeper = std::make_unique<WindowStateKeeper>(shown, WindowStateKeeper::Minimising::Allowed,
+                                                     WindowStateKeeper::Maximising::Refused);
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     const QRect normal = shown->geometry();
@@ -116,6 +128,21 @@ void TestWindowFrames::maximisedComesBack() {
     QCOMPARE(appfixture::countChanged(appfixture::gameController().board(), oracle::StartBoard()),
              2);
     appfixture::comparePictureWithBoard();
+}
+
+// Off Wayland a keeper is only where minimising is refused: on the dialogs and the question,
+// which offer no minimise button, not on the main window.
+void TestWindowFrames::keepersOffWayland() {
+    QVERIFY(!WindowStateKeeper::refusesMaximising());
+    const auto kept = [](const QObject& window) {
+        return window.findChildren<WindowStateKeeper*>(QString(), Qt::FindDirectChildrenOnly)
+            .size();
+    };
+    const YesNoBox question(QStringLiteral("Game over"), QStringLiteral("Draw. Play again?"));
+    QCOMPARE(kept(appfixture::mainWindow()), 0);
+    QCOMPARE(kept(appfixture::preferencesDialog()), 1);
+    QCOMPARE(kept(appfixture::aboutDialog()), 1);
+    QCOMPARE(kept(question), 1);
 }
 
 QTEST_MAIN(TestWindowFrames)

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Shared by the tests that build the project themselves (reproducible_test.sh, flags_test.sh):
-# their arguments SOURCE OUTDIR [JOBS] read into $source, $out and $jobs (4 unless given), a
-# failure and a step told, and the tools checked. Sourced with the script's arguments.
+# reads their arguments SOURCE OUTDIR [JOBS] into $source, $out and $jobs (4 unless given),
+# tells a failure and a step, and checks the tools. Sourced with the script's arguments.
 if (($# < 2 || $# > 3)); then
     echo "usage: $0 SOURCE OUTDIR [JOBS]" >&2
     exit 2

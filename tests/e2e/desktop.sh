@@ -1,9 +1,10 @@
 # shellcheck shell=bash disable=SC2154 # $out, $reader, $ratio and dialog_x, dialog_y: the sourcing script
 # Shared by the end-to-end scripts (the X11 desktop, a screen of high density, a Wayland
-# compositor, the unpacked package, the Windows program under Wine): the arguments and tools
-# checked, a virtual X server and the processes started here stopped by their ids, the
-# program's windows found, the board read from screenshots, the mouse on its squares, turns
-# checked, a game played to its end, and the levels that the Preferences dialog shows.
+# compositor, the unpacked package, the Windows program under Wine): checks the arguments and
+# tools, starts a virtual X server and stops the processes started here by their ids, finds
+# the program's windows, reads the board from screenshots, puts the mouse on its squares,
+# checks turns, plays a game to its end, and reads the levels that the Preferences dialog
+# shows.
 # Sourced; the sourcing script sets $out and $reader, $ratio (device pixels to a logical
 # pixel) before it reads the board, $poll_shot to name the screenshot the board is polled in
 # (poll.png unless set), and $xprobe (xprobe.c) before it reads the cursor.

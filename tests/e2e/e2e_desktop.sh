@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# How the built program sits on an X11 desktop and starts from one, one check per run:
+# Checks how the built program sits on an X11 desktop and starts from one, one check per run:
 #   x11-class:     under Openbox, the windows' WM_CLASS is the desktop entry's StartupWMClass,
 #                  and the hints Qt sets (_MOTIF_WM_HINTS) and the actions Openbox allows
 #                  (_NET_WM_ALLOWED_ACTIONS) give the main window no maximise or resize, and

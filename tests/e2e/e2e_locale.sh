@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The built program in German, as a person whose desktop speaks German meets it: in a real X
-# server under a window manager (Openbox), with a de_DE.UTF-8 locale made here with localedef
-# (LOCPATH, no system file touched). The menus open by their German access keys and not by
-# the English ones, their texts look other than in English (screenshots compared), and the dialogs
+# Runs the built program in German, as a person whose desktop speaks German meets it: in a real
+# X server under a window manager (Openbox), with a de_DE.UTF-8 locale made here with localedef
+# (LOCPATH, no system file touched). The menus open by their German access keys and not by the
+# English ones, their texts look other than in English (screenshots compared), and the dialogs
 # they open carry German titles; the main window keeps its title. Screenshots and logs go to
 # OUTDIR.
 #

@@ -5,10 +5,16 @@
 # the board is found in each screenshot by its picture. The compositors: weston, GNOME's
 # mutter and KDE's KWin, the last two each with a D-Bus session bus of its own.
 #
-#   e2e_wayland.sh COMPOSITOR SCENARIO QUINDLE READ_BOARD OUTDIR
+#   e2e_wayland.sh COMPOSITOR SCENARIO QUINDLE READ_BOARD FIND_PATCH OUTDIR
 #
-# COMPOSITOR: weston, mutter or kwin. SCENARIO, each starting with the start position and the
-# program's Wayland app_id read from its protocol log:
+# COMPOSITOR: weston, mutter or kwin. FIND_PATCH (find_patch.cpp) finds the program's other
+# windows by the window icon in the title bar that Qt draws under weston and mutter. Each
+# window the program opens beside the main window (Preferences, About, the question) is a
+# child of the main window (xdg_toplevel.set_parent, read from the protocol log); where it
+# lies is printed, and under KWin, which places a child over its parent, it is centred over
+# the main window; where Qt draws the title bars, each one's caption shows whole.
+# SCENARIO, each starting with the start position and the program's Wayland app_id read from
+# its protocol log:
 #   play:    moves by mouse with the computer's replies, Preferences (both sides Computer -
 #            Easy by mouse, OK by Enter), White's opening move on F2, and About opened by their menu keys (transient for
 #            the main window, which the protocol log shows) and closed; F10.
@@ -25,8 +31,8 @@
 set -euo pipefail
 # shellcheck source=desktop.sh
 source "$(dirname "$0")/desktop.sh"
-expect_args 5 "COMPOSITOR SCENARIO QUINDLE READ_BOARD OUTDIR" "$@"
-readonly compositor=$1 scenario=scenario_${2//-/_} quindle=$3 reader=$4 out=$5
+expect_args 6 "COMPOSITOR SCENARIO QUINDLE READ_BOARD FIND_PATCH OUTDIR" "$@"
+readonly compositor=$1 scenario=scenario_${2//-/_} quindle=$3 reader=$4 finder=$5 out=$6
 
 readonly ratio=1
 readonly kAppId=org.quindle.Quindle
@@ -115,8 +121,9 @@ start_kwin() {
 }
 
 # KWin's own view of its window captioned $1, from a script run inside it over D-Bus: sets
-# kwin_window to "desktop file, minimizable, maximizable, closeable, transient", as KWin
-# decides what its title bar and window menu offer.
+# kwin_window to "desktop file, minimizable, maximizable, closeable, transient, x, y, width,
+# height", as KWin decides what its title bar and window menu offer and where the window lies
+# (its frame).
 kwin_scripts=0
 kwin_window() {
     local name script id line
@@ -127,8 +134,9 @@ kwin_window() {
 const clients = workspace.clientList();
 for (let i = 0; i < clients.length; i++) {
     const c = clients[i];
+    const g = c.frameGeometry;
     print("$name " + c.caption + ": " + [c.desktopFileName, c.minimizable, c.maximizable,
-        c.closeable, c.transient].join(", "));
+        c.closeable, c.transient, g.x, g.y, g.width, g.height].join(", "));
 }
 JS
     id=$(gdbus call --session --dest org.kde.KWin --object-path /Scripting \
@@ -144,17 +152,19 @@ JS
     done
     [[ -n $line ]] || fail "KWin's script reported no window \"$1\""
     kwin_window=${line#*"$name $1: "}
-    echo "KWin on \"$1\" (desktop file, minimizable, maximizable, closeable, transient):" \
+    echo "KWin on \"$1\" (desktop file, minimizable, maximizable, closeable, transient, frame):" \
         "$kwin_window"
 }
 
 # Under KWin, checks that KWin knows window $1 by the desktop entry's id and offers it no
-# maximise, but a close; $2 "main" for the main window, which must be minimizable too.
+# maximise, but a close; $2 "main" for the main window, which must be minimizable too. Sets
+# win_x, win_y, win_w, win_h to the window's frame.
 expect_kwin_actions() {
     [[ $compositor == kwin ]] || return 0
     kwin_window "$1"
     local file minimizable maximizable closeable transient
-    IFS=', ' read -r file minimizable maximizable closeable transient <<<"$kwin_window"
+    IFS=', ' read -r file minimizable maximizable closeable transient win_x win_y win_w win_h \
+        <<<"$kwin_window"
     [[ $file == "$kAppId" ]] || fail "KWin knows \"$1\" by the desktop file \"$file\""
     [[ $maximizable == false ]] || fail "KWin offers to maximise \"$1\""
     [[ $closeable == true ]] || fail "KWin offers no close for \"$1\""
@@ -163,6 +173,98 @@ expect_kwin_actions() {
     else
         [[ $transient == true ]] || fail "KWin has \"$1\" as no dialog of the main window"
     fi
+}
+
+# ---------------------------------------------------------------- the windows' places
+
+# Qt's own title bar (weston, mutter; see also kMaximiseLeft below): 30 pixels high over a
+# 3-pixel border; the window icon, 22 pixels square, 8 pixels in from the outer left edge and 4
+# down from the top; the caption centred across the window and cut off 35 pixels in from the
+# left edge (after the icon) and 77 from the right (before the three buttons).
+readonly kBorder=3 kTitleBar=30 kIconLeft=8 kIconTop=4 kIconSize=22
+readonly kCaptionLeft=35 kCaptionRight=77
+
+# The outer bounds of the main window, which owns the others: sets owner_x, owner_y, owner_w,
+# owner_h. Under KWin its frame; where Qt draws the title bar, its window geometry from the
+# protocol log, placed by the board.
+find_main_window() {
+    if [[ $compositor == kwin ]]; then
+        expect_kwin_actions "$kTitle" main
+        owner_x=$win_x owner_y=$win_y owner_w=$win_w owner_h=$win_h
+        return
+    fi
+    owner_x=$((board_x - kBorder)) owner_y=$((board_y - kMenuBarHeight - kTitleBar))
+    window_size "$(toplevel_surface head)"
+    owner_w=$win_w owner_h=$win_h
+}
+
+# The outer size of the window of xdg_surface $1, as its last window geometry in the protocol
+# log gives it: sets win_w, win_h.
+window_size() {
+    local geometry
+    geometry=$(window_geometry_of "$1")
+    geometry=${geometry#*(}
+    IFS=', ' read -r _ _ win_w win_h <<<"${geometry%)}"
+    [[ -n $win_h ]] || fail "no window geometry for $1 in the protocol log"
+}
+
+# The outer top-left corner of the program's one window besides the main window in screenshot
+# $1, found by the window icon that Qt draws in its title bar, the same as in the main
+# window's in start-position.png; $2 names the window. Sets win_x, win_y.
+find_window() {
+    local icon_x=$((owner_x + kIconLeft)) icon_y=$((owner_y + kIconTop)) x y others=0
+    while read -r _ x y; do
+        ((x == icon_x && y == icon_y)) && continue
+        others=$((others + 1))
+        win_x=$((x - kIconLeft)) win_y=$((y - kIconTop))
+    done < <("$finder" "$out/$1" "$out/start-position.png" "$icon_x" "$icon_y" "$kIconSize" \
+        "$kIconSize" || true)
+    ((others == 1)) || fail "$2: $others windows besides the main one show the program's icon in $1"
+}
+
+# Checks that the caption of window $1 (outer top-left win_x, win_y, win_w wide) in screenshot
+# $2, drawn by Qt, shows whole: its pixels darker than the title bar (an inactive window's
+# grey caption too) lie 3 pixels or more inside the part of the title bar where it is drawn,
+# whose ends a caption cut off would touch.
+expect_caption_whole() {
+    local left=$((win_x + kCaptionLeft)) width=$((win_w - kCaptionLeft - kCaptionRight + 1))
+    local box w h x
+    box=$(convert "$out/$2" -crop "${width}x$((kTitleBar - 2 * kBorder))+$left+$((win_y + kBorder))" \
+        +repage -colorspace Gray -threshold 85% -negate -format '%@' info:)
+    IFS='x+' read -r w h x _ <<<"$box"
+    ((w > 0 && h > 0 && w < width)) || fail "$1: no caption in its title bar ($box)"
+    ((x >= 3 && x + w <= width - 3)) ||
+        fail "$1: its caption is cut off: it takes columns $x to $((x + w - 1)) of the $width" \
+            "that its title bar draws it in"
+    echo "$1: its caption whole, $w pixels wide, $x and $((width - x - w)) pixels clear of" \
+        "the ends of the $width pixels its title bar draws it in"
+}
+
+# Prints where window $1 (outer bounds win_x, win_y, win_w x win_h) lies, and its centre's
+# offset from the main window's: sets off_x, off_y.
+report_place() {
+    off_x=$(((2 * win_x + win_w - 2 * owner_x - owner_w) / 2))
+    off_y=$(((2 * win_y + win_h - 2 * owner_y - owner_h) / 2))
+    echo "$compositor placed $1 ($win_w x $win_h) at ($win_x, $win_y), the main window" \
+        "($owner_w x $owner_h) being at ($owner_x, $owner_y): its centre ($off_x, $off_y) off the" \
+        "main window's"
+}
+
+# Checks window $1, a child of the main window, as screenshot $2 shows it. Under KWin, which
+# offers no Qt title bar: its actions, and its place centred over the main window, where KWin
+# places a child. Where Qt draws the title bars: its caption whole. Prints its place.
+expect_child() {
+    if [[ $compositor == kwin ]]; then
+        expect_kwin_actions "$1" dialog
+        report_place "$1"
+        ((off_x >= -1 && off_x <= 1 && off_y >= -1 && off_y <= 1)) ||
+            fail "KWin placed $1 off the main window's centre"
+        return
+    fi
+    find_window "$2" "$1"
+    window_size "$(toplevel_surface tail)"
+    report_place "$1"
+    expect_caption_whole "$1" "$2"
 }
 
 wait_socket() {
@@ -275,7 +377,7 @@ start_program() {
     wait_board_is "$kStart" "after a click in the margin"
     import -window root "$out/start-position.png"
     expect_app_id
-    expect_kwin_actions "$kTitle" main
+    find_main_window
 }
 
 # Checks that every app_id the program has set is the desktop entry's id.
@@ -304,7 +406,7 @@ open_preferences() {
     echo "$compositor placed Preferences' client area at ($dialog_x, $dialog_y), the board" \
         "being at ($board_x, $board_y)"
     [[ $(shown_levels) == "0 2" ]] || fail "Preferences opened showing the levels $(shown_levels)"
-    expect_kwin_actions Preferences dialog
+    expect_child Preferences preferences.png
 }
 
 # In the open Preferences dialog: White's level $1 and Black's $2 by mouse, OK with Enter.
@@ -377,7 +479,7 @@ scenario_play() {
     step "Help > About... (Alt+H, Enter), closed with Enter"
     look main-only.png
     open_dialog About h Return about.png
-    expect_kwin_actions About dialog
+    expect_child About about.png
     xdotool key Return
     wait_change closed.png main-only.png "$kSettledPixels" less "About still shown"
     end_by_f10
@@ -390,7 +492,8 @@ scenario_game() {
     opening_by_f2
 
     step "a game between two computer players, one turn per click in the margin, to Game over"
-    local mover=b ply before left white_moves black_moves seen covered final
+    local mover=b ply before left white_moves black_moves seen covered final requests
+    requests=$(parent_requests)
     for ((ply = 1; ply <= kPlyCap; ply++)); do
         before=$cells
         cp "$out/poll.png" "$out/last-turn.png"
@@ -433,6 +536,9 @@ scenario_game() {
     echo "the game ended after $((ply - 1)) turns"
     wait_change game-over.png last-turn.png "$kWindowPixels" more "no \"Game over\" question"
     echo "\"Game over\" shown: $changed pixels changed"
+    (($(parent_requests) > requests)) ||
+        fail "the question opened without a parent window (no xdg_toplevel.set_parent)"
+    expect_child "Game over" game-over.png
 
     step "Yes (the key y) starts a new game: White's opening move is on the board"
     xdotool key y

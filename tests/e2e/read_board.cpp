@@ -36,7 +36,7 @@ constexpr int kSquares = 32;
 
 enum ExitCode { kRead = 0, kUsage = 1, kNoBoard = 2, kUnknownSquare = 3 };
 
-// A square's letter in the board notation, or '*' for a highlight and '?' for a look that
+// Returns a square's letter in the board notation, or '*' for a highlight and '?' for a look that
 // is none of the drawings.
 char letter(boardimage::SquareLook look) {
     switch (look) {
@@ -56,7 +56,7 @@ std::int32_t countMoves(const game::TBoard& board, std::int32_t side) {
     return count;
 }
 
-// The first legal move of `side`, the side to move after it and the position after it.
+// Prints the first legal move of `side`, the side to move after it and the position after it.
 void printPlay(game::TBoard board, std::int32_t side) {
     game::TMoveList moves{};
     std::int32_t count = 0;
@@ -89,7 +89,7 @@ int countMixedBlocks(const QImage& picture, int ratio) {
     return mixed;
 }
 
-// The board picture's top-left corner: a white frame around a gray margin, whose squares all
+// Finds the board picture's top-left corner: a white frame around a gray margin, whose squares all
 // read as pieces, empty squares or highlights.
 std::optional<QPoint> findBoard(const QImage& shot, int size, double ratio) {
     constexpr QRgb kWhite = 0xFFFFFFFF;

@@ -1,4 +1,4 @@
-// Sign, the square numbering in both directions, and the start of a new game.
+// Tests Sign, the square numbering in both directions, and the start of a new game.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// The static evaluation, to the last bit, and its random generator.
+// Tests the static evaluation, to the last bit, and its random generator.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,7 +16,7 @@ namespace {
 using game::TBoard;
 using oracle::Board;
 
-// The evaluation with its random part drawn as exactly 0.
+// Evaluates the board with its random part drawn as exactly 0.
 double FixedValue(const TBoard& board) {
     game::RandomSeed = oracle::SeedBeforeZeroDraw();
     const double value = game::Evaluate(board);
@@ -24,7 +24,7 @@ double FixedValue(const TBoard& board) {
     return value;
 }
 
-// Material added up piece by piece, in the order of the squares.
+// Adds the material up piece by piece, in the order of the squares.
 double SumInOrder(std::initializer_list<double> pieces) {
     double sum = 0.0;
     for (const double p : pieces)

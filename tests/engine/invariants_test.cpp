@@ -1,5 +1,5 @@
-// Properties of the generator and of making moves over many positions: those of random
-// games from the start and random placements of pieces, drawn by the test's own generator.
+// Tests properties of the generator and of making moves over many positions: those of random games
+// from the start and random placements of pieces, drawn by the test's own generator.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +30,7 @@ bool IsJump(const TMove& m) {
     return m.Kind == game::kJump || m.Kind == game::kCrowningJump;
 }
 
-// Whatever cell 0 holds, FindMoves lists the same moves.
+// Checks that FindMoves lists the same moves whatever cell 0 holds.
 void CheckCellZeroPlaysNoPart(const TBoard& board, std::int32_t side, const TMoveList& list,
                               std::int32_t count) {
     for (const std::int32_t poison : kCellZeroPoisons) {
@@ -44,8 +44,8 @@ void CheckCellZeroPlaysNoPart(const TBoard& board, std::int32_t side, const TMov
     }
 }
 
-// The list equals the independent one; records after the count are untouched except those
-// a first capture clears; cell 0 plays no part.
+// Checks that the list equals the independent one, that the records after the count are untouched
+// except those a first capture clears, and that cell 0 plays no part.
 void CheckListing(const TBoard& board, std::int32_t side) {
     const oracle::Listing expected = oracle::ListMoves(board, side);
     const TMoveList before = Poisoned();
@@ -79,7 +79,7 @@ bool ManOnCrowningRow(const TBoard& board) {
     return false;
 }
 
-// Each listed move, made by the engine, gives the independent result, creates no piece,
+// Checks that each listed move, made by the engine, gives the independent result, creates no piece,
 // leaves no man on its crowning row and writes no cell but its own squares.
 void CheckMoves(const TBoard& board, std::int32_t side) {
     for (const TMove& m : oracle::ListMoves(board, side).moves) {

@@ -1,4 +1,4 @@
-// Making a move: the board afterwards and who moves next; and the result of a game that
+// Tests making a move (the board afterwards and who moves next) and the result of a game that
 // cannot go on.
 #include <gtest/gtest.h>
 

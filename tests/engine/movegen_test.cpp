@@ -1,5 +1,5 @@
-// The move generator's lists for named positions, and which records of the caller's list
-// and which variables it writes.
+// Tests the move generator's lists for named positions, and which records of the caller's list and
+// which variables it writes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -36,7 +36,7 @@ void PrintTo(const ListCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// Records that no generation could produce, so any write shows.
+// Returns records that no generation could produce, so that any write shows.
 TMoveList Poisoned() {
     TMoveList list;
     for (std::int32_t i = 0; i < 49; ++i)

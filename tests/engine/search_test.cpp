@@ -1,4 +1,4 @@
-// The computer's choice: which move it returns, how it rates moves, how many positions it
+// Tests the computer's choice: which move it returns, how it rates moves, how many positions it
 // evaluates and in which order, and its message hook.
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ using oracle::Board;
 
 constexpr std::int64_t kDrawLimit = 10000000;
 
-// The stated search on the independent rules and value; `seed` follows the draws of the
+// Runs the stated search on the independent rules and value; `seed` follows the draws of the
 // evaluations.
 struct OracleRules {
     std::uint32_t seed;
@@ -93,7 +93,7 @@ protected:
     void TearDown() override { game::SetMessageHook(nullptr); }
 };
 
-// Whether every position the search reaches from `board` within `depth` + 1 plies, the root
+// Says whether every position the search reaches from `board` within `depth` + 1 plies, the root
 // included, has exactly `b` moves, and those one ply further at least one.
 bool BranchesEvenly(const TBoard& board, std::int32_t side, std::int32_t plies, std::size_t b) {
     const std::vector<TMove> moves = oracle::ListMoves(board, side).moves;
@@ -148,7 +148,7 @@ TEST_P(EvenTreeCase, EvaluatesBTimesBPlusOneToTheDepthAndPumpsOncePerChoice) {
     }
 }
 
-// LookAhead at depth d: one nested choice at depth d - 1 and the chosen line at d - 1.
+// LookAhead at depth d makes one nested choice at depth d - 1 and follows the chosen line at d - 1.
 TEST_P(EvenTreeCase, LookAheadEvaluatesBPlusOneToTheDepth) {
     const EvenCase& c = GetParam();
     ASSERT_TRUE(BranchesEvenly(c.board, c.side, c.depth, static_cast<std::size_t>(c.b)));

@@ -1,4 +1,4 @@
-// What the computer does first in a fresh process. This program holds one test, so that it
+// Tests what the computer does first in a fresh process. This program holds one test, so that it
 // runs first whichever way the tests are started.
 #include <gtest/gtest.h>
 

@@ -30,8 +30,8 @@ namespace {
 Monkey* running = nullptr;
 QtMessageHandler previousHandler = nullptr;
 
-// Warnings that the offscreen platform and QTest print in normal operation: the board
-// refusing input while disabled, and fixed-size windows.
+// Says whether a warning is one that the offscreen platform and QTest print in normal operation: of
+// the board refusing input while disabled, and of fixed-size windows.
 bool expected(const QString& message) {
     return message.contains(QLatin1String("propagateSizeHints")) ||
            message.contains(QLatin1String("not accepted by receiving widget"));
@@ -68,7 +68,7 @@ QString buttonText(Qt::MouseButton b) {
     }
 }
 
-// QTest takes the null point for the widget's centre: nudge the corner off it.
+// QTest takes the null point for the widget's centre: nudges the corner off it.
 QPoint deliverable(QPoint p) {
     return p.isNull() ? QPoint(1, 0) : p;
 }
@@ -156,7 +156,7 @@ void Monkey::tick(Origin origin) {
     if (depth_ >= kMaxNesting) return closeWithoutNesting();
     // A dialog closed but not yet returned from its loop: no person is that quick.
     if (dialogsRunning_ > 0 && !dialogOpen()) return;
-    // A look before acting: what opened since the last event (the question) is seen first.
+    // Looks before acting: what opened since the last event (the question) is seen first.
     nested([this, origin] {
         checkNow();
         if (failure_.isEmpty()) act(origin);
@@ -298,7 +298,7 @@ void Monkey::aboutEvent() {
     checkNow();
 }
 
-// As deep as the monkey goes: it only closes what is open, so that the loops unwind.
+// At the deepest nesting the monkey only closes what is open, so that the loops unwind.
 void Monkey::closeWithoutNesting() {
     if (dialogOpen()) {
         logEvent("too deep: the dialog is closed");
@@ -338,7 +338,7 @@ void Monkey::legalMoveClick() {
     if (failure_.isEmpty()) releaseAt(to, button);
 }
 
-// A key on the board: the cursor's keys, Space, Enter and Esc at random, or a legal move
+// Sends a key to the board: the cursor's keys, Space, Enter and Esc at random, or a legal move
 // played by them.
 void Monkey::keyEvent() {
     static constexpr Qt::Key kKeys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,
@@ -370,7 +370,7 @@ void Monkey::legalMoveByKeys() {
     if (failure_.isEmpty()) sendKey(percent() < 50 ? Qt::Key_Space : Qt::Key_Return);
 }
 
-// The arrows that take the board's cursor to `square`, when the board takes keys.
+// Presses the arrows that take the board's cursor to `square`, when the board takes keys.
 void Monkey::cursorTo(std::int32_t square) {
     std::int32_t column = 0;
     std::int32_t row = 0;
@@ -399,8 +399,8 @@ void Monkey::pressAt(QPoint at, Qt::MouseButton button) {
 void Monkey::moveTo(QPoint at) {
     ++sent_;
     logEvent("move " + pointText(at));
-    // QTest moves the cursor through the window system when no button is held, and where
-    // the event then lands depends on the windows around: send it to the board instead.
+    // QTest moves the cursor through the window system when no button is held, and where the event
+    // then lands depends on the windows around: sends it to the board instead.
     QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(boardWidget()->mapToGlobal(at)),
                      Qt::NoButton, held_, Qt::NoModifier);
     QApplication::sendEvent(boardWidget(), &move);
@@ -421,9 +421,9 @@ void Monkey::releaseAt(QPoint at, Qt::MouseButton button) {
     checkNow();
 }
 
-// A click that waits in the queue until the application next processes its events, as
-// input does that arrives while a handler runs. A modal dialog open by then takes it away
-// from the main window, as the window system does.
+// Queues a click that waits until the application next processes its events, as input does that
+// arrives while a handler runs. A modal dialog open by then takes it away from the main window, as
+// the window system does.
 void Monkey::queueClick(QPoint at, Qt::MouseButton button) {
     ++sent_;
     logEvent("queued click " + buttonText(button) + " " + pointText(at));
@@ -465,7 +465,7 @@ void Monkey::newGame() {
     checkNow();
 }
 
-// Options > Preferences... or Help > About...: returns once the dialog has closed.
+// Opens Options > Preferences... or Help > About...; returns once the dialog has closed.
 void Monkey::openDialog(QAction* item) {
     ++sent_;
     logEvent(item == appfixture::menuAction("actionPreferences") ? "Options > Preferences..."
@@ -523,8 +523,8 @@ void Monkey::logEvent(const QString& event) {
     if (qEnvironmentVariableIsSet("QUINDLE_MONKEY_TRACE")) qInfo().noquote() << sessionLog_.back();
 }
 
-// No handler of the application is on the stack: the program's own event loop called the
-// monkey, and no search runs.
+// Says whether no handler of the application is on the stack: the program's own event loop called
+// the monkey, and no search runs.
 bool Monkey::idle() const {
     return depth_ == 1 && QThread::currentThread()->loopLevel() == 1 &&
            !appfixture::gameController().isThinking();

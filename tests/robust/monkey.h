@@ -1,8 +1,8 @@
-// A monkey at the mouse and the keyboard: random input from a seeded generator to the running
-// application, at random moments, also from inside the computer's search, with every event
-// checked by an Observer. A run is a series of sessions, each the program's own event loop from
-// a new game until the application is told to end (Exit, the close box, No to the question, or
-// the monkey ending the session once its events are spent).
+// A monkey at the mouse and the keyboard sends random input from a seeded generator to the running
+// application, at random moments, also from inside the computer's search, and an Observer checks
+// every event. A run is a series of sessions, each the program's own event loop from a new game
+// until the application is told to end (Exit, the close box, No to the question, or the monkey
+// ending the session once its events are spent).
 #pragma once
 
 #include <QObject>
@@ -44,10 +44,10 @@ public:
     std::int64_t sessions() const { return sessions_; }
     std::int64_t questionsAsked() const { return questions_; }
 
-    // A warning from Qt or the application fails the run.
+    // Fails the run on a warning from Qt or the application.
     void warned(const QString& message);
 
-    // The engine's hook, wrapped: now and then an event from inside the search.
+    // Wraps the engine's hook: now and then sends an event from inside the search.
     static bool hook();
 
 private:

@@ -16,16 +16,16 @@ namespace robust {
 
 class Observer {
 public:
-    // A new game has been asked for (start-up, Game > New, Yes to the question): until it is
-    // seen, the position may also change to a fresh game.
+    // Notes that a new game has been asked for (start-up, Game > New, Yes to the question): until
+    // it is seen, the position may also change to a fresh game.
     void expectNewGame();
-    // Yes to `question`: its new game is set up once the question has gone.
+    // Notes the answer Yes to `question`: its new game is set up once the question has gone.
     void expectNewGameAfterQuestion(QMessageBox* question) {
         newGameAfterQuestion_ = true;
         answeredQuestion_ = question;
     }
-    // The expectation as it stood before, for a request that did not reach the application
-    // (a shortcut key while no window of it is active).
+    // Keeps the expectation as it stood before, for a request that did not reach the application (a
+    // shortcut key while no window of it is active).
     struct SavedExpectation {
         bool newGame;
         bool opening;
@@ -39,14 +39,14 @@ public:
         openingAllowed_ = e.opening;
         pendingBehindSearch_ = e.pending;
     }
-    // A release has reached the board: moves may be played until the next fresh game.
+    // Notes that a release has reached the board: moves may be played until the next fresh game.
     void releaseSent() { releaseSinceFresh_ = true; }
 
     // Checks the state now. `idle`: no handler of the application is running (the event
     // loop itself called the tester). Returns an empty string or what is wrong.
     QString check(bool idle);
 
-    // The question's answers seen so far, by result code 1..3.
+    // Counts the question's answers seen so far, by result code 1..3.
     std::int64_t questionsAsked(std::int32_t result) const { return asked_[result]; }
 
 private:
@@ -57,8 +57,9 @@ private:
     QString checkHighlights() const;
 
 public:
-    // After a pointer movement to `square` (1..32, or 100 off the squares) that reached the
-    // board: the hand cursor shows exactly over squares from which a current move starts.
+    // Checks, after a pointer movement to `square` (1..32, or game::kNoSquare off the squares) that
+    // reached the board, that the hand cursor shows exactly over squares from which a current move
+    // starts.
     QString checkCursor(std::int32_t square) const;
 
 private:
@@ -74,7 +75,7 @@ private:
     std::int64_t asked_[4] = {0, 0, 0, 0};
 };
 
-// Where the tested application is: the board enabled, no dialog or question open.
+// Says whether a dialog or the question of the tested application is open.
 bool dialogOpen();
 
 }  // namespace robust

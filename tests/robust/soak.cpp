@@ -3,7 +3,6 @@
 #include <unistd.h>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <fstream>
 
 #include "appfixture.h"
@@ -19,7 +18,7 @@ const QPoint kMargin(20, 300);  // left of row 3: no square, so every release on
 constexpr std::int64_t kSamples = 10;
 constexpr std::int64_t kBytesPerKiB = 1024;
 
-// The soak under way, seen from the engine's hook and the question's answerer.
+// Holds the soak under way for the engine's hook and the question's answerer.
 struct SoakState {
     Observer observer;
     SoakReport* report = nullptr;
@@ -38,7 +37,7 @@ void lookAtBoard(bool idle) {
     if (!failure.isEmpty()) fail(failure);
 }
 
-// Between two plies of a turn the board has changed by one move: look at it.
+// Between two plies of a turn the board has changed by one move: looks at it.
 bool hook() {
     if (state != nullptr && appfixture::gameController().board() != state->lastBoard) {
         state->lastBoard = appfixture::gameController().board();
@@ -48,15 +47,19 @@ bool hook() {
     return appfixture::eventPump().pumpIfDue();
 }
 
-void answerQuestion() {
-    QMessageBox* box = appfixture::visibleMessageBox();
-    if (box == nullptr || state->gameEnded) return;
-    lookAtBoard(false);
-    const std::int32_t result = appfixture::gameController().result();
-    if (result >= 1 && result <= 3) ++state->report->results[result];
-    state->gameEnded = true;
-    state->observer.expectNewGameAfterQuestion(box);
-    box->button(QMessageBox::Yes)->click();
+// Answers each question Yes from inside its loop once it shows, and waits for the next.
+void answerEachQuestion() {
+    appfixture::whenMessageBoxShows([](QMessageBox* box) {
+        if (!state->gameEnded) {
+            lookAtBoard(false);
+            const std::int32_t result = appfixture::gameController().result();
+            if (result >= 1 && result <= 3) ++state->report->results[result];
+            state->gameEnded = true;
+            state->observer.expectNewGameAfterQuestion(box);
+            box->button(QMessageBox::Yes)->click();
+        }
+        answerEachQuestion();
+    });
 }
 
 void playTurn() {
@@ -98,10 +101,7 @@ SoakReport soak(std::int32_t level, std::int64_t games, std::int64_t turnLimit) 
     soakState.report = &report;
     state = &soakState;
     game::SetMessageHook(&hook);
-    QTimer answerer;
-    answerer.setInterval(0);
-    QObject::connect(&answerer, &QTimer::timeout, &answerer, &answerQuestion);
-    answerer.start();
+    answerEachQuestion();
 
     appfixture::startGame(level, level);
     lookAtBoard(true);
@@ -112,7 +112,7 @@ SoakReport soak(std::int32_t level, std::int64_t games, std::int64_t turnLimit) 
     }
     report.residentKiB.push_back(currentResidentKiB());
 
-    answerer.stop();
+    appfixture::cancelPending();
     appfixture::eventPump().install();
     state = nullptr;
     return report;

@@ -1,8 +1,7 @@
-// Whole games of the computer against itself through the real turn cycle: every turn is
-// a press and release on the board's margin, every finished game's question is answered
-// Yes, a game that reaches the turn limit is replaced by Game > New. A Observer checks the
-// position after every ply (from the engine's hook, which runs between the plies of a
-// turn) and after every turn.
+// Plays whole games of the computer against itself through the real turn cycle: every turn is a
+// press and release on the board's margin, every finished game's question is answered Yes, a game
+// that reaches the turn limit is replaced by Game > New. An Observer checks the position after
+// every ply (from the engine's hook, which runs between the plies of a turn) and after every turn.
 #pragma once
 
 #include <QString>
@@ -23,7 +22,7 @@ struct SoakReport {
 // Plays `games` games with both sides at `level`, at most `turnLimit` turns each.
 SoakReport soak(std::int32_t level, std::int64_t games, std::int64_t turnLimit);
 
-// The resident set of this process, from /proc/self/statm.
+// Reads the resident set of this process from /proc/self/statm.
 std::int64_t currentResidentKiB();
 
 }  // namespace robust

@@ -18,8 +18,8 @@ int pieceCount(const game::TBoard& board) {
     return oracle::CountPieces(board, oracle::kWhite) + oracle::CountPieces(board, oracle::kBlack);
 }
 
-// Depth-first over legal moves; jumps are bounded by the pieces that have gone, steps by
-// `stepsLeft`.
+// Searches depth-first over legal moves; the pieces that have gone bound the jumps, `stepsLeft` the
+// steps.
 bool search(const Position& at, const Position& to, int jumpsLeft, int stepsLeft) {
     if (at.side == to.side && sameCells(at.board, to.board)) return true;
     for (const game::TMove& m : oracle::ListMoves(at.board, at.side).moves) {

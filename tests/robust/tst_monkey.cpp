@@ -1,5 +1,5 @@
-// The monkey against the real application, offscreen: both sides the computer at Easy, one
-// side the computer, both sides people. QUINDLE_MONKEY_SEED replays one seed in every mode;
+// Sets the monkey on the real application, offscreen: both sides the computer at Easy, one side the
+// computer, both sides people. QUINDLE_MONKEY_SEED replays one seed in every mode;
 // QUINDLE_MONKEY_EVENTS sets the events per mode.
 #include <QTest>
 

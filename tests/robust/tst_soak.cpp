@@ -1,6 +1,6 @@
-// The soak: 1,000 games at "Computer - Easy" against itself and 50 at "Computer - Normal",
-// offscreen, through the release handler. QUINDLE_SOAK_EASY_GAMES and
-// QUINDLE_SOAK_NORMAL_GAMES change the numbers.
+// Soaks the game in play: the computer plays 1,000 games at "Computer - Easy" against itself
+// and 50 at "Computer - Normal", offscreen, through the release handler.
+// QUINDLE_SOAK_EASY_GAMES and QUINDLE_SOAK_NORMAL_GAMES change the numbers.
 //
 // The games are those of one process playing them all, cut into slices that ctest runs side
 // by side (one data row each): a slice starts from the random seed the whole run has before
@@ -22,35 +22,42 @@ constexpr std::int64_t kTurnLimit = 300;
 // level's games, and by the same share of it over a slice of them.
 constexpr std::int64_t kGrowthLimitKiB = 16 * 1024;
 
-// The seeds are game::RandomSeed read in one process that played all the games in order.
 struct Slice {
     std::int32_t level;
-    std::int64_t first;  // the slice's first game, counted from 0 within its level
+    const char* levelName;  // as the tests' names have it
+    std::int64_t first;     // the slice's first game, counted from 0 within its level
     std::int64_t games;
     std::uint32_t seed;  // game::RandomSeed before the first game's opening move
 };
 
-constexpr std::int64_t kEasyGames = 1000;
-constexpr std::int64_t kNormalGames = 50;
+// The slices of soakslices.def, which the CMake file registers a test for each of, read once
+// for the slices and once for the seed after them.
+#define SOAK_SLICE(level, first, games, seed) \
+    {preferences::k##level, #level, first, games, seed##U},
+#define SOAK_SEED_AT_END(seed)
 constexpr Slice kSlices[] = {
-    {preferences::kEasy, 0, 100, 0U},
-    {preferences::kEasy, 100, 100, 437735837U},
-    {preferences::kEasy, 200, 100, 1556897657U},
-    {preferences::kEasy, 300, 100, 2765674704U},
-    {preferences::kEasy, 400, 100, 3749455232U},
-    {preferences::kEasy, 500, 100, 3571224410U},
-    {preferences::kEasy, 600, 100, 2753705433U},
-    {preferences::kEasy, 700, 100, 3187102824U},
-    {preferences::kEasy, 800, 100, 858132268U},
-    {preferences::kEasy, 900, 100, 552749877U},
-    {preferences::kNormal, 0, 10, 1636419810U},
-    {preferences::kNormal, 10, 10, 85641303U},
-    {preferences::kNormal, 20, 10, 51090703U},
-    {preferences::kNormal, 30, 10, 2949891759U},
-    {preferences::kNormal, 40, 10, 2730819061U},
+#include "soakslices.def"
 };
-// The seed after the last game's answer has set up one more game.
-constexpr std::uint32_t kSeedAtEnd = 1812054687U;
+#undef SOAK_SLICE
+#undef SOAK_SEED_AT_END
+#define SOAK_SLICE(level, first, games, seed)
+#define SOAK_SEED_AT_END(seed) seed##U
+constexpr std::uint32_t kSeedAtEnd =
+#include "soakslices.def"
+    ;
+#undef SOAK_SLICE
+#undef SOAK_SEED_AT_END
+
+// Counts the games the slices play at `level`.
+constexpr std::int64_t gamesAt(std::int32_t level) {
+    std::int64_t games = 0;
+    for (const Slice& s : kSlices)
+        games += s.level == level ? s.games : 0;
+    return games;
+}
+constexpr std::int64_t kEasyGames = gamesAt(preferences::kEasy);
+constexpr std::int64_t kNormalGames = gamesAt(preferences::kNormal);
+
 // A game's opening move draws far fewer than this.
 constexpr std::int64_t kOpeningDrawLimit = 1000000;
 
@@ -67,13 +74,7 @@ constexpr bool kMemoryIsMeasurable =
 class TestSoak : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        appfixture::mainWindow();
-        // The CMake file registers one test per slice.
-        bool registered = false;
-        const int slices = qEnvironmentVariableIntValue("QUINDLE_SOAK_SLICES", &registered);
-        if (registered) QCOMPARE(slices, int(std::size(kSlices)));
-    }
+    void initTestCase() { appfixture::mainWindow(); }
 
     void wholeGames_data() {
         QTest::addColumn<int>("level");
@@ -90,10 +91,8 @@ private slots:
             const std::int64_t asked = s.level == preferences::kEasy ? easy : normal;
             const std::int64_t games = std::clamp<std::int64_t>(asked - s.first, 0, s.games);
             const uint next = i + 1 < std::size(kSlices) ? kSlices[i + 1].seed : kSeedAtEnd;
-            const QString tag = QString("%1 %2-%3")
-                                    .arg(s.level == preferences::kEasy ? "Easy" : "Normal")
-                                    .arg(s.first + 1)
-                                    .arg(s.first + s.games);
+            const QString tag =
+                QString("%1 %2-%3").arg(s.levelName).arg(s.first + 1).arg(s.first + s.games);
             QTest::newRow(qPrintable(tag))
                 << int(s.level) << qint64(games)
                 << qint64(s.level == preferences::kEasy ? kEasyGames : kNormalGames) << uint(s.seed)

@@ -1,6 +1,6 @@
-// The engine's search against the literal reference on positions from random play and
-// random endings: every value to the last bit, every chosen move, RandomSeed afterwards
-// and the number of message-hook calls, for both sides at depths 0 to 4.
+// Compares the engine's search with the literal reference on positions from random play and random
+// endings: every value to the last bit, every chosen move, RandomSeed afterwards and the number of
+// message-hook calls, for both sides at depths 0 to 4.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-// Whole games of the computer against itself, from RandomSeed 0 as at process start: the
-// engine and the reference choose the same move at every ply and leave RandomSeed in the
-// same place, whatever the levels of the two sides.
+// Plays whole games of the computer against itself, from RandomSeed 0 as at process start:
+// the engine and the reference choose the same move at every ply and leave RandomSeed in
+// the same place, whatever the levels of the two sides.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,7 +28,7 @@ struct GameCase {
     friend void PrintTo(const GameCase& c, std::ostream* out) { *out << c.name; }
 };
 
-// NewGame with the computer playing White's first move, done with the reference player.
+// Does NewGame with the computer playing White's first move, with the reference player.
 void NewReferenceGame(TBoard& board, std::int32_t& side, std::int32_t whiteLevel) {
     const std::int32_t saved = preferences::WhitePlayer;
     preferences::WhitePlayer = preferences::kHuman;
@@ -43,7 +43,7 @@ protected:
     HookScope hooks_;
 };
 
-// Both players' openings from RandomSeed 0: the same board, side and RandomSeed after.
+// Checks that both players' openings from RandomSeed 0 leave the same board, side and RandomSeed.
 void ExpectTheSameOpening(std::int32_t whiteLevel, TBoard& board, std::int32_t& side) {
     game::RandomSeed = 0;
     TBoard literalBoard{};

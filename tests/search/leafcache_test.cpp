@@ -69,8 +69,8 @@ TEST(LeafCache, NeverAnswersForAnotherPosition) {
     }
 }
 
-// White and Black on disjoint squares, kings among them: the table does not care whether
-// a position can arise in a game.
+// Places White and Black on disjoint squares, kings among them: the table does not care whether a
+// position can arise in a game.
 Position RandomPosition(std::mt19937& rng) {
     const auto white = static_cast<std::uint32_t>(rng());
     const auto black = static_cast<std::uint32_t>(rng()) & ~white;

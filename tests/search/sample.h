@@ -1,4 +1,4 @@
-// Positions for the differential tests, from a seeded generator of the tests' own
+// Makes positions for the differential tests from a seeded generator of the tests' own
 // (never RandomSeed): positions met in random games, and sparse random endings.
 #pragma once
 
@@ -16,14 +16,14 @@ struct Sample {
     bool continuing = false;  // reached by a jump after which the same side moves again
 };
 
-// Every position of `games` random games from the start, continued captures included,
-// up to the end of each game or `maxPlies` plies.
+// Returns every position of `games` random games from the start, continued captures included, up to
+// the end of each game or `maxPlies` plies.
 std::vector<Sample> RandomGamePositions(std::mt19937& rng, int games, int maxPlies);
 
-// Boards with a few pieces each, kings among them and no man on its crowning row.
+// Returns boards with a few pieces each, kings among them and no man on its crowning row.
 std::vector<Sample> RandomEndings(std::mt19937& rng, int count);
 
-// The number of moves of `side` on `board`.
+// Counts the moves of `side` on `board`.
 std::int32_t MoveCount(const game::TBoard& board, std::int32_t side);
 
 // Multiplies the work of the heavier tests: QUINDLE_SEARCH_TEST_SCALE, default 1.0.

@@ -1,6 +1,6 @@
-// The number of evaluations over fixed positions and depths, counted from how far
-// RandomSeed advances: an exact signature of the generator and the search. Any change in
-// which positions the search visits changes it.
+// Counts the evaluations over fixed positions and depths from how far RandomSeed advances: an exact
+// signature of the generator and the search. Any change in which positions the search visits
+// changes it.
 #include <gtest/gtest.h>
 
 #include <array>

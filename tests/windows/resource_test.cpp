@@ -1,7 +1,6 @@
-// The resources of the Windows program, read back through the Windows API from this test
-// program, which links the same resource script: the icon MAINICON with its pictures of 16, 32,
-// 48 and 256 pixels, and the file and product version, the project's version with a fourth
-// part 0.
+// Reads the resources of the Windows program back through the Windows API from this test program,
+// which links the same resource script: the icon MAINICON with its pictures of 16, 32, 48 and 256
+// pixels, and the file and product version, the project's version with a fourth part 0.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -31,7 +30,7 @@ std::string StringValue(std::vector<char>& info, const char* name) {
     return static_cast<const char*>(value);
 }
 
-// The sizes of the pictures in the icon group `name`, in the order of the group's directory
+// Returns the sizes of the pictures in the icon group `name`, in the order of the group's directory
 // (a group entry: width and height as bytes, 0 for 256, then 12 more bytes).
 std::vector<int> IconGroupSizes(HMODULE module, const char* name) {
     constexpr std::size_t kHeader = 6;

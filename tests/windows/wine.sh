@@ -1,8 +1,9 @@
 # shellcheck shell=bash disable=SC2154 # $out, $wine, $wineserver, $pictures: the sourcing script
-# Shared by the tests of the Windows downloads under Wine: a fresh Wine prefix in $out/prefix
-# with nothing on Wine's path but Windows' own folders, its programs run, and its server
-# stopped with everything in it when the test ends. Sourced after tests/e2e/desktop.sh; the
-# sourcing script sets $out, $wine (wine64), $wineserver and $pictures (tests/app/pictures).
+# Shared by the tests of the Windows downloads under Wine: makes a fresh Wine prefix in
+# $out/prefix with nothing on Wine's path but Windows' own folders, runs its programs, and
+# stops its server with everything in it when the test ends. Sourced after
+# tests/e2e/desktop.sh; the sourcing script sets $out, $wine (wine64), $wineserver and
+# $pictures (tests/app/pictures).
 
 # Wine's settings for the prefix: no Mono or Gecko to offer and no debug output; WINEPATH is
 # unset, so that a program finds only what lies beside it and what Windows has.

@@ -1,6 +1,6 @@
-// What happens while the computer thinks: Game > New stops the search and sets up the new
-// game once it has unwound, mouse input is ignored, the moves are listed afresh for every
-// new game, Exit ends the turn without a question, a dialog pauses the search, and the hook
+// Tests what happens while the computer thinks: Game > New stops the search and sets up the new
+// game once it has unwound, the game ignores mouse input, lists the moves afresh for every new
+// game, and ends the turn without a question on Exit, a dialog pauses the search, and the hook
 // keeps the event loop running.
 #include <QElapsedTimer>
 #include <QTest>
@@ -35,12 +35,12 @@ void runAt(Moment when, std::function<void()> action) {
     }
 }
 
-// The release that hands the move to the computer: White steps 9-13.
+// Makes the release that hands the move to the computer: White steps 9-13.
 void handOverToBlack() {
     appfixture::play(9, 13);
 }
 
-// Game > New by the menu or by F2.
+// Chooses Game > New by the menu or by F2.
 void chooseNew(Input input) {
     if (input == Input::Key) {
         QTest::keyClick(&appfixture::mainWindow(), Qt::Key_F2);
@@ -49,8 +49,8 @@ void chooseNew(Input input) {
     }
 }
 
-// The board holds a new game: the start position with White to move or, with `opening`, the
-// start position after White's first move with Black to move.
+// Checks that the board holds a new game: the start position with White to move or, with `opening`,
+// the start position after White's first move with Black to move.
 void compareFreshGame(bool opening) {
     if (!opening) {
         QCOMPARE(appfixture::gameController().board(), oracle::StartBoard());
@@ -63,14 +63,14 @@ void compareFreshGame(bool opening) {
         QCOMPARE(appfixture::gameController().board()[s], -1);
 }
 
-// What the board showed between the press and the release of a move.
+// Records what the board showed between the press and the release of a move.
 struct PressSeen {
     bool down;
     std::uint64_t highlights;
 };
 
-// The move entered by mouse events, or by calling the handlers themselves, as input queued
-// before the board is disabled reaches them.
+// Enters the move by mouse events, or by calling the handlers themselves, as input queued before
+// the board is disabled reaches them.
 PressSeen enterMove(bool direct, std::int32_t fromSquare, std::int32_t toSquare) {
     const QPoint from = squarePoint(fromSquare);
     const QPoint to = squarePoint(toSquare);
@@ -96,7 +96,7 @@ PressSeen enterMove(bool direct, std::int32_t fromSquare, std::int32_t toSquare)
 Q_DECLARE_METATYPE(Moment)
 Q_DECLARE_METATYPE(Input)
 
-class TestOpenPoints : public QObject {
+class TestWhileThinking : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -118,21 +118,21 @@ private slots:
     void hookPumpsDuringLongSearch();
 };
 
-void TestOpenPoints::initTestCase() {
+void TestWhileThinking::initTestCase() {
     appfixture::mainWindow();
     appfixture::slowDownSearches();
 }
 
-void TestOpenPoints::init() {
+void TestWhileThinking::init() {
     appfixture::startGame(0, kHard);
 }
 
-void TestOpenPoints::cleanup() {
+void TestWhileThinking::cleanup() {
     appfixture::cancelPending();
     appfixture::cancelQuit();
 }
 
-void TestOpenPoints::newGameDuringComputersTurn_data() {
+void TestWhileThinking::newGameDuringComputersTurn_data() {
     QTest::addColumn<Moment>("when");
     QTest::addColumn<Input>("input");
     QTest::addColumn<int>("white");  // White's level when New is chosen
@@ -147,7 +147,7 @@ void TestOpenPoints::newGameDuringComputersTurn_data() {
 }
 
 // The turn applies nothing; the new game is what the board shows when the release returns.
-void TestOpenPoints::newGameDuringComputersTurn() {
+void TestWhileThinking::newGameDuringComputersTurn() {
     QFETCH(Moment, when);
     QFETCH(Input, input);
     QFETCH(int, white);
@@ -174,8 +174,8 @@ void TestOpenPoints::newGameDuringComputersTurn() {
     comparePictureWithBoard();
 }
 
-// New during the opening-move search of a new game: that search stops and newGame runs again.
-void TestOpenPoints::newGameDuringOpeningSearch() {
+// New during the opening-move search of a new game stops that search, and newGame runs again.
+void TestWhileThinking::newGameDuringOpeningSearch() {
     preferences::WhitePlayer = kHard;
     int requests = 0;
     appfixture::duringSearch([&] {
@@ -190,7 +190,7 @@ void TestOpenPoints::newGameDuringOpeningSearch() {
     comparePictureWithBoard();
 }
 
-void TestOpenPoints::mouseDuringTurnIgnored_data() {
+void TestWhileThinking::mouseDuringTurnIgnored_data() {
     QTest::addColumn<Moment>("when");
     QTest::addColumn<bool>("direct");  // calls the handlers, as input queued before disabling
     QTest::newRow("events at the first processing") << Moment::FirstProcessing << false;
@@ -199,7 +199,7 @@ void TestOpenPoints::mouseDuringTurnIgnored_data() {
 }
 
 // White's move 10-14 entered while Black thinks selects and makes nothing.
-void TestOpenPoints::mouseDuringTurnIgnored() {
+void TestWhileThinking::mouseDuringTurnIgnored() {
     QFETCH(Moment, when);
     QFETCH(bool, direct);
     bool acted = false;
@@ -223,7 +223,7 @@ void TestOpenPoints::mouseDuringTurnIgnored() {
 }
 
 // The board stays enabled while a new game's opening move is searched; presses are ignored.
-void TestOpenPoints::mouseDuringOpeningSearchIgnored() {
+void TestWhileThinking::mouseDuringOpeningSearchIgnored() {
     preferences::WhitePlayer = kHard;
     bool enabled = false;
     bool down = true;
@@ -241,14 +241,14 @@ void TestOpenPoints::mouseDuringOpeningSearchIgnored() {
     QCOMPARE(countChanged(appfixture::gameController().board(), oracle::StartBoard()), 2);
 }
 
-void TestOpenPoints::movesListedAtNewGame_data() {
+void TestWhileThinking::movesListedAtNewGame_data() {
     QTest::addColumn<bool>("byMenu");
     QTest::newRow("Game > New") << true;
     QTest::newRow("FormCreate") << false;
 }
 
 // A press before any pointer movement sees the new position's moves.
-void TestOpenPoints::movesListedAtNewGame() {
+void TestWhileThinking::movesListedAtNewGame() {
     QFETCH(bool, byMenu);
     preferences::BlackPlayer = 0;
     appfixture::play(10, 14);
@@ -268,7 +268,7 @@ void TestOpenPoints::movesListedAtNewGame() {
     QCOMPARE(appfixture::gameController().board()[14], 1);
 }
 
-void TestOpenPoints::exitDuringTurn_data() {
+void TestWhileThinking::exitDuringTurn_data() {
     QTest::addColumn<Input>("input");
     QTest::newRow("Game > Exit") << Input::Menu;
     QTest::newRow("F10") << Input::Key;
@@ -276,7 +276,7 @@ void TestOpenPoints::exitDuringTurn_data() {
 }
 
 // The search stops, the turn applies nothing, no question is asked and the handler returns.
-void TestOpenPoints::exitDuringTurn() {
+void TestWhileThinking::exitDuringTurn() {
     QFETCH(Input, input);
     activateMain();
     bool acted = false;
@@ -287,7 +287,7 @@ void TestOpenPoints::exitDuringTurn() {
         if (input == Input::CloseBox) appfixture::mainWindow().close();
     });
     bool asked = false;
-    appfixture::closeMessageBox(&asked);
+    appfixture::answerMessageBox(QMessageBox::No, &asked);
     handOverToBlack();
     QVERIFY(acted);
     QVERIFY(appfixture::gameController().isQuitting());
@@ -300,12 +300,12 @@ void TestOpenPoints::exitDuringTurn() {
     QVERIFY(!asked);
 }
 
-// Exit at the start of a turn whose move would end the game: no move, no question.
-void TestOpenPoints::exitBeforeWinningReply() {
+// Exit at the start of a turn whose move would end the game stops it with no move and no question.
+void TestWhileThinking::exitBeforeWinningReply() {
     appfixture::setPosition(".... .... .... .w.. .b.. .... .... ....", -1);
     appfixture::whenThinking([] { appfixture::menuAction("actionExit")->trigger(); });
     bool asked = false;
-    appfixture::closeMessageBox(&asked);
+    appfixture::answerMessageBox(QMessageBox::No, &asked);
     appfixture::pressAt(squarePoint(16));
     appfixture::releaseAt(squarePoint(16));
     QVERIFY(appfixture::gameController().isQuitting());
@@ -316,14 +316,14 @@ void TestOpenPoints::exitBeforeWinningReply() {
     QVERIFY(!asked);
 }
 
-void TestOpenPoints::dialogPausesSearch_data() {
+void TestWhileThinking::dialogPausesSearch_data() {
     QTest::addColumn<bool>("preferences");
     QTest::newRow("Options > Preferences...") << true;
     QTest::newRow("Help > About...") << false;
 }
 
 // The dialog runs inside the hook: no pump while it is open, and the turn plays on after it.
-void TestOpenPoints::dialogPausesSearch() {
+void TestWhileThinking::dialogPausesSearch() {
     QFETCH(bool, preferences);
     QDialog* dialog = preferences ? static_cast<QDialog*>(&appfixture::preferencesDialog())
                                   : static_cast<QDialog*>(&appfixture::aboutDialog());
@@ -331,20 +331,18 @@ void TestOpenPoints::dialogPausesSearch() {
     std::int64_t pumpsOpened = 0;
     std::int64_t pumpsBeforeClose = -1;
     appfixture::duringSearch([&] {
-        appfixture::whenReady(
-            [dialog] { return dialog->isVisible(); },
-            [&] {
-                runningInside = appfixture::gameController().isThinking();
-                pumpsOpened = appfixture::pumpCount();
-                QTest::qWait(30);
-                pumpsBeforeClose = appfixture::pumpCount();
-                if (preferences) {
-                    appfixture::child<QPushButton>(appfixture::preferencesDialog(), "okButton")
-                        ->click();
-                } else {
-                    appfixture::child<QPushButton>(appfixture::aboutDialog(), "okButton")->click();
-                }
-            });
+        appfixture::whenShown(dialog, [&] {
+            runningInside = appfixture::gameController().isThinking();
+            pumpsOpened = appfixture::pumpCount();
+            QTest::qWait(30);
+            pumpsBeforeClose = appfixture::pumpCount();
+            if (preferences) {
+                appfixture::child<QPushButton>(appfixture::preferencesDialog(), "okButton")
+                    ->click();
+            } else {
+                appfixture::child<QPushButton>(appfixture::aboutDialog(), "okButton")->click();
+            }
+        });
         (preferences ? appfixture::menuAction("actionPreferences")
                      : appfixture::menuAction("actionAbout"))
             ->trigger();
@@ -359,10 +357,9 @@ void TestOpenPoints::dialogPausesSearch() {
     comparePictureWithBoard();
 }
 
-// A depth-6 choice, slowed down to last a while, pumps the event loop regularly: at least
-// once in every 100 ms on average (the hook aims at one pump per 10 ms; the bound leaves
-// room for a loaded machine).
-void TestOpenPoints::hookPumpsDuringLongSearch() {
+// A depth-6 choice, slowed down to last a while, runs the hook: the event loop is pumped at
+// least once. When the pumps fall due is tst_eventpump's; the rate seen here is printed.
+void TestWhileThinking::hookPumpsDuringLongSearch() {
     const std::int64_t before = appfixture::pumpCount();
     QElapsedTimer clock;
     clock.start();
@@ -370,10 +367,9 @@ void TestOpenPoints::hookPumpsDuringLongSearch() {
     const qint64 elapsed = clock.elapsed();
     const std::int64_t pumps = appfixture::pumpCount() - before;
     QVERIFY(move.FromSq >= 9 && move.FromSq <= 12);
-    QVERIFY2(pumps >= 1 && pumps >= elapsed / 100 - 1,
-             qPrintable(QString("%1 pumps in %2 ms").arg(pumps).arg(elapsed)));
+    QVERIFY(pumps >= 1);
     qInfo("%lld pumps in %lld ms", static_cast<long long>(pumps), static_cast<long long>(elapsed));
 }
 
-QTEST_MAIN(TestOpenPoints)
-#include "tst_openpoints.moc"
+QTEST_MAIN(TestWhileThinking)
+#include "tst_whilethinking.moc"
