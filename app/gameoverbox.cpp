@@ -69,6 +69,12 @@ void ownOnWayland(YesNoBox& box, const QWidget* owner) {
     if (parent->frameMargins().top() > 0) widen(box, clientWidthForCaption(box.windowTitle()));
 }
 
+// Whether the platform stacks windows on a screen: the offscreen and minimal ones show none.
+bool stacksWindows() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 }  // namespace
 
 GameOverBox::GameOverBox(QWidget* owner) : owner_(owner) {}
@@ -98,7 +104,7 @@ void GameOverBox::keepInView(YesNoBox& box) {
                          QTimer::singleShot(0, &box, [this, &box] {
                              if (!box.isVisible() || QApplication::activePopupWidget() != nullptr)
                                  return;
-                             box.raise();
+                             if (stacksWindows()) box.raise();
                              //: Told to a screen reader when another window of the game takes the
                              //: keyboard while the question at the end of a game waits; %1 is the
                              //: question ("Draw. Play again?").
