@@ -33,15 +33,27 @@ bool frameKnown(const QWidget* window) {
     return !currentFrame(window).isNull();
 }
 
-void setFixedFrame(QWidget* window, TitleButtons buttons) {
+void setFixedTitleButtons(QWidget* window, TitleButtons buttons) {
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+#ifdef Q_OS_WIN
+    // Windows' single fixed border: a dialog frame instead of the sizing border (WS_THICKFRAME)
+    // and no maximising, whatever the size limits say. Only Windows' platform reads the hint.
+    flags |= Qt::MSWindowsFixedSizeDialogHint;
+#endif
     if (buttons == TitleButtons::CloseAndMinimise) {
         flags |= Qt::Window | Qt::WindowMinimizeButtonHint;
     } else {
         flags |= Qt::Dialog;
     }
     window->setWindowFlags(flags);
+    WindowStateKeeper::keep(window, buttons == TitleButtons::CloseAndMinimise
+                                        ? WindowStateKeeper::Minimising::Allowed
+                                        : WindowStateKeeper::Minimising::Refused);
+}
+
+void setFixedFrame(QWidget* window, TitleButtons buttons) {
+    setFixedTitleButtons(window, buttons);
     if (QLayout* layout = window->layout()) {
         // A window laid out around its widgets (a main window's menu bar and client area).
         layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -49,9 +61,6 @@ void setFixedFrame(QWidget* window, TitleButtons buttons) {
     } else {
         window->setFixedSize(window->size());
     }
-    WindowStateKeeper::keep(window, buttons == TitleButtons::CloseAndMinimise
-                                        ? WindowStateKeeper::Minimising::Allowed
-                                        : WindowStateKeeper::Minimising::Refused);
 }
 
 void centreOnScreen(QWidget* window) {

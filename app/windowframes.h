@@ -9,9 +9,13 @@ namespace windowframes {
 
 enum class TitleButtons { CloseAndMinimise, CloseOnly };
 
-// A frame of a fixed size around the window's client area as it is laid out now, with the
-// title bar's buttons given; a window without a minimise button is not left minimised, and
-// where it must be, the window comes back from any maximising (WindowStateKeeper).
+// A fixed frame with the title bar's buttons given: on Windows the single border of a window
+// that cannot be resized (no sizing border, no maximise button); a window without a minimise
+// button is not left minimised, and where it must be, the window comes back from any
+// maximising (WindowStateKeeper). The window keeps the size it gives itself.
+void setFixedTitleButtons(QWidget* window, TitleButtons buttons);
+
+// setFixedTitleButtons, with the window's size fixed at its client area as it is laid out now.
 void setFixedFrame(QWidget* window, TitleButtons buttons);
 
 // Places the window's outer bounds in the middle of its screen's available area; a window

@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-#include "windowstatekeeper.h"
+#include "windowframes.h"
 
 YesNoBox::YesNoBox(const QString& title, const QString& text)
     : QMessageBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) {
@@ -19,10 +19,8 @@ YesNoBox::YesNoBox(const QString& title, const QString& text)
     button(QMessageBox::No)->setText(tr("&No"));
     setWindowModality(Qt::NonModal);
     // Close only: the box offers no minimising, which would leave the board waiting for an
-    // answer out of sight. Its close request is refused like Esc.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    WindowStateKeeper::keep(this, WindowStateKeeper::Minimising::Refused);
+    // answer out of sight. Its close request is refused like Esc. It sizes itself to its text.
+    windowframes::setFixedTitleButtons(this, windowframes::TitleButtons::CloseOnly);
 }
 
 bool YesNoBox::ask() {

@@ -6,8 +6,9 @@
 # (CPPFLAGS) replace the compile defaults; link flags in CMAKE_EXE_LINKER_FLAGS (LDFLAGS)
 # replace the link defaults. So a distribution's -D_FORTIFY_SOURCE=3 is the one compiled with,
 # without a second definition beside it. Whatever the flags, executables are position
-# independent and no build folder's path is written into the objects.
-if(WIN32 OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+# independent and no build folder's path is written into the objects. The Windows programs get
+# the last alone, and no link time in their headers: the same bytes from any build.
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     return()
 endif()
 
@@ -15,6 +16,10 @@ endif()
 # the more specific mapping comes last, as the last one given is tried first.
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
     -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+if(WIN32)
+    add_link_options(LINKER:--no-insert-timestamp)
+    return()
+endif()
 
 # CMake reads no CPPFLAGS of its own; a packager's (dpkg-buildflags gives _FORTIFY_SOURCE
 # there) go to every compile.

@@ -44,8 +44,9 @@ install(CODE [[
 ]])
 
 find_program(QUINDLE_MAKENSIS makensis)
-if(NOT QUINDLE_MAKENSIS)
-    quindle_skip("the Windows installer" "NSIS (makensis) not found")
+find_program(QUINDLE_ZIP zip)
+if(NOT QUINDLE_MAKENSIS OR NOT QUINDLE_ZIP)
+    quindle_skip("the Windows downloads" "NSIS (makensis) or Info-ZIP's zip not found")
     return()
 endif()
 
@@ -54,9 +55,8 @@ set(stage ${stage_root}/${QUINDLE_WINDOWS_NAME})
 add_custom_target(package
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage_root}
     COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${stage} --strip
-    COMMAND ${CMAKE_COMMAND} -E chdir ${stage_root}
-        ${CMAKE_COMMAND} -E tar cf ${QUINDLE_WINDOWS_ZIP} --format=zip
-            "--mtime=${QUINDLE_RELEASE_DATE} 00:00:00 UTC" ${QUINDLE_WINDOWS_NAME}
+    COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/windows/zip.sh ${stage} ${QUINDLE_WINDOWS_ZIP}
+        ${QUINDLE_SOURCE_DATE_EPOCH}
     COMMAND ${CMAKE_COMMAND} -DSTAGE=${stage} -DOUTPUT=${stage_root}/uninstall-files.nsh
         -P ${PROJECT_SOURCE_DIR}/packaging/windows/UninstallList.cmake
     COMMAND ${QUINDLE_MAKENSIS} -V2 -INPUTCHARSET UTF8

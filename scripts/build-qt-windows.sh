@@ -17,8 +17,12 @@ esac
 
 debian_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 qt_version=${debian_version%%+*}
-# The recipe: this script without its comments and blank lines, which change nothing made.
-recipe=$(grep -Ev '^[[:space:]]*(#|$)' "${BASH_SOURCE[0]}" | sha256sum | cut -c1-12)
+# The recipe: this script and the MinGW compilers' description it builds with (the game's
+# toolchain file includes it), without their comments and blank lines, which change nothing
+# made.
+toolchain=$(cd "$(dirname "${BASH_SOURCE[0]}")/../cmake" && pwd)/mingw-w64-compilers.cmake
+recipe=$(cat "${BASH_SOURCE[0]}" "$toolchain" | grep -Ev '^[[:space:]]*(#|$)' | sha256sum |
+    cut -c1-12)
 cache=${QUINDLE_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quindle}
 prefix=$cache/qt-$qt_version-mingw-$recipe
 if [[ ${1:-} == --prefix ]]; then
@@ -57,35 +61,30 @@ apt-get -qq "${apt_options[@]}" update
 dpkg-source --no-check -x "$work"/qt6-base_*.dsc "$work/src" >/dev/null
 fetched=$SECONDS
 
-cat >"$work/toolchain.cmake" <<'EOF'
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-EOF
-
-# Core, Gui, Widgets and Test with the Windows and offscreen platforms: Debian's own Qt gives
-# the tools that run at build time (moc, rcc, uic). The bundled libraries stand in for the
-# system's, which Windows lacks. Windows' platform plugin needs OpenGL; the tablet support
-# needs wintab.h, which Debian's repack of the sources drops.
+# Core, Gui, Widgets and Test with the Windows and offscreen platforms, and the native style:
+# what the downloads ship and the tests load. Debian's own Qt gives the tools that run at build
+# time (moc, rcc, uic). The bundled libraries stand in for the system's, which Windows lacks.
+# Left out: OpenGL (the Qt OpenGL modules; the game paints with the raster engine), the
+# Direct2D platform plugin (a second copy of the Windows one; direct2d1_1 names it, while
+# direct2d stays, as Gui's DirectWrite font support is built only with it), and the Gui and
+# Widgets parts the game never uses (PDF, ODF and Markdown writers, animated images, the MIME
+# database, undo, and the file, font, colour and error dialogs, calendar, date editor, MDI
+# area, wizard and splash screen; the input dialog stays, as the native style includes it).
+# The tablet support needs wintab.h, which Debian's repack of the sources drops. The minimal
+# platform plugin (four files) is built whatever the options say.
+unused=(opengl direct2d1_1 pdf textodfwriter textmarkdownreader textmarkdownwriter movie
+    mimetype undocommand undostack undogroup undoview filedialog fontdialog colordialog
+    errormessage calendarwidget datetimeedit mdiarea wizard splashscreen tabletevent
+    dbus icu sql network printsupport concurrent xml jpeg gif)
+unused=("${unused[@]/#/-DFEATURE_}")
 cmake -S "$work/src" -B "$work/build" -G Ninja -Wno-dev \
-    -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-    -DINPUT_opengl=desktop \
-    -DFEATURE_tabletevent=OFF \
-    -DFEATURE_dbus=OFF -DFEATURE_icu=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF \
-    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+    -DINPUT_opengl=no "${unused[@]/%/=OFF}" \
     -DFEATURE_system_pcre2=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
     -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
     >"$work/configure.log"

@@ -20,8 +20,7 @@ done
 cmake --build build-pkg -j "$jobs" --target quindle
 echo "without GoogleTest and Google Benchmark: the game builds, the skipped parts are named"
 
-cmake --preset packager --fresh >/dev/null
-cmake --build --preset packager -j "$jobs"
+CMAKE_BUILD_PARALLEL_LEVEL=$jobs cmake --workflow --preset packager --fresh >/dev/null
 echo "the packager preset: the game builds"
 
 cmake -S . -B build-multi -G "Ninja Multi-Config" >/dev/null

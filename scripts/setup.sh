@@ -23,13 +23,15 @@ full=(
     xvfb xdotool x11-utils imagemagick
     openbox pkgconf libx11-dev libxfixes-dev
     weston mutter kwin-wayland dbus-daemon libgtk-3-bin libglib2.0-bin
-    g++-mingw-w64-x86-64 wine64 googletest nsis unzip xz-utils
+    g++-mingw-w64-x86-64 wine64 googletest nsis zip unzip xz-utils
     librsvg2-bin dpkg-dev file lintian man-db desktop-file-utils appstream qemu-user
     devscripts diffoscope-minimal
     # The translations' tests: the locales' sources, for localedef.
     locales
     # The screen reader tests (tests/a11y): the accessibility bus, pyatspi, Orca, its speech server.
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher
+    # The load beside the starts of scripts/start-hunt.sh.
+    stress-ng
 )
 
 case ${1:-full} in

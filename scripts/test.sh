@@ -6,11 +6,12 @@
 #                                engine, search and application tests only, with the set-up's
 #                                quick tier (the game, its suites and benchmarks required)
 #
-# What does not wait for another part runs beside it, each part with its output in a log that
-# is shown when it ends: the whole command fails when any part fails. The dev tree's build
-# and tests are the longest chain and keep the full JOBS; the sanitizer tree, and the MinGW
-# tree with the packagers' builds after it, are built and tested beside them with half the
-# jobs each, their builds at a lower priority, taking the cores that the dev tree leaves idle.
+# Each part is a workflow preset of CMakePresets.json (a tree's configure, build, package and
+# tests), or a script, which `cmake --workflow --preset NAME` or the script reruns alone. They
+# run side by side, each with its output in a log that is shown when it ends: the whole
+# command fails when any part fails. The dev tree's build and tests are the longest chain and
+# keep the full JOBS; the sanitizer and Windows trees and the packagers' builds run beside them
+# with half the jobs each, at a lower priority, taking the cores that the dev tree leaves idle.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case ${1:-} in
@@ -44,7 +45,8 @@ part() {
     started[$name]=$SECONDS
 }
 
-# Waits for every part, showing each one's log as it ends; fails if any part failed.
+# Waits for every part, showing each one's log as it ends and marking it passed or failed for
+# the parts that wait for it; fails if any part failed.
 wait_for_parts() {
     local pid name status
     while ((${#part_of[@]} > 0)); do
@@ -52,10 +54,15 @@ wait_for_parts() {
         wait -n -p pid "${!part_of[@]}" || status=$?
         name=${part_of[$pid]}
         unset "part_of[$pid]"
+        if ((status == 0)); then
+            touch "$logs/$name.passed"
+        else
+            touch "$logs/$name.failed"
+            failed+=("$name")
+        fi
         echo "==== $name: $( ((status == 0)) && echo passed || echo "FAILED ($status)") in" \
             "$((SECONDS - started[$name])) s ===="
         cat "$logs/$name.log"
-        ((status == 0)) || failed+=("$name")
     done
     if ((${#failed[@]} > 0)); then
         echo "FAILED: ${failed[*]}" >&2
@@ -63,80 +70,54 @@ wait_for_parts() {
     fi
 }
 
-# build_dev PRESET STYLE_JOBS: configures the dev tree with PRESET and builds it, the game
-# first, then the style check beside the rest of the build (the check needs the game's
-# compile commands and generated form headers).
-build_dev() {
-    cmake --preset "$1" &&
-        cmake --build --preset dev -j "$jobs" --target quindle &&
-        part style env JOBS="$2" scripts/check-style.sh build &&
-        cmake --build --preset dev -j "$jobs"
+# after PART COMMAND...: in a part, waits until part PART has ended, then runs COMMAND if PART
+# passed; fails if it failed.
+after() {
+    local name=$1
+    shift
+    until [[ -e $logs/$name.passed || -e $logs/$name.failed ]]; do sleep 2; done
+    [[ -e $logs/$name.passed ]] || { echo "not run: $name failed" && return 1; }
+    "$@"
 }
+
+# with_jobs N COMMAND...: runs COMMAND with N parallel jobs for its builds, its tests and its
+# scripts.
+with_jobs() {
+    local n=$1
+    shift
+    CMAKE_BUILD_PARALLEL_LEVEL=$n CTEST_PARALLEL_LEVEL=$n JOBS=$n "$@"
+}
+
+# beside COMMAND...: runs COMMAND with half the jobs, at a lower priority.
+beside() { with_jobs "$side_jobs" nice -n 10 "$@"; }
 
 if [[ ${1:-} == --quick ]]; then
     scripts/setup.sh quick
-    build_dev dev "$jobs"
-    part quick ctest --preset quick -j "$jobs"
+    part quick with_jobs "$jobs" cmake --workflow --preset quick
     wait_for_parts
     exit 0
 fi
 
 scripts/setup.sh full
 
-# The engine, search, application and robustness tests again under ASan, UBSan and LSan
-# (clang); any report fails its test. Then a short run of each fuzz target from its
-# committed corpus, the targets side by side.
-sanitizers() {
-    cmake --preset sanitizers
-    nice -n 10 cmake --build --preset sanitizers -j "$side_jobs"
-    ctest --preset sanitizers -j "$side_jobs"
-    scripts/fuzz.sh build-san 20
-}
-
 # The game for Windows: Qt for Windows made from Debian's sources once per machine (kept
-# outside the checkout), the program, the engine and application tests run under Wine, the
-# resource test, and the zip and the installer, each tried in a fresh Wine prefix. Then the
-# game built as packagers build it (scripts/check-build.sh). Qt's build takes every job at a
-# lower priority, so that it uses what the dev tree leaves idle. The downloads' tests play the
-# Linux program and read the screen with the dev tree's picture reader: the tests wait for
-# that tree's build.
-mingw() {
-    JOBS=$jobs nice -n 10 scripts/build-qt-windows.sh
-    cmake --preset mingw
-    nice -n 10 cmake --build --preset mingw -j "$side_jobs"
-    nice -n 10 cmake --build --preset mingw --target package
-    wait_for_dev_build
-    ctest --preset mingw -j "$side_jobs"
-    JOBS=$side_jobs nice -n 10 scripts/check-build.sh
+# outside the checkout), with every job at a lower priority, so that it uses what the dev
+# tree leaves idle. Then the Windows tree's workflow: the program, the zip and the installer,
+# and the tests under Wine, the downloads' tests among them, which play the Linux program and
+# read the screen with the dev tree's picture reader: the workflow waits for that tree's
+# build.
+windows() {
+    with_jobs "$jobs" nice -n 10 scripts/build-qt-windows.sh
+    after dev-build beside cmake --workflow --preset mingw
 }
 
-# The dev tree: every test, with the Debian package for the package test (lintian, the
-# unpacked files, the packaged program). The end-to-end tests wait on their X servers and
-# compositors most of the time: they run in a ctest of their own beside the others, with as
-# many jobs again.
-dev_tests() {
-    cmake --build build --target package
-    ctest --preset dev -j "$jobs" --label-exclude '^e2e$'
-}
-e2e_tests() {
-    ctest --test-dir build/tests/e2e --output-on-failure -j "$jobs" --label-regex '^e2e$'
-}
-
-# wait_for_dev_build: in a part, until the main shell has built the dev tree; fails if that
-# build failed.
-wait_for_dev_build() {
-    until [[ -e $logs/dev-built || -e $logs/dev-failed ]]; do sleep 2; done
-    [[ -e $logs/dev-built ]]
-}
-
-part sanitizers sanitizers
-part mingw mingw
-if build_dev dev-all "$side_jobs"; then
-    touch "$logs/dev-built"
-    part dev dev_tests
-    part e2e e2e_tests
-else
-    touch "$logs/dev-failed"
-    failed+=("the dev tree's build")
-fi
+# The parts. The dev tree's tests wait for its build; the end-to-end tests wait on their X
+# servers and compositors most of the time: they run in a ctest of their own beside the
+# others, with as many jobs again.
+part dev-build with_jobs "$jobs" cmake --workflow --preset dev-build
+part dev-tests after dev-build with_jobs "$jobs" ctest --preset dev-all
+part e2e after dev-build with_jobs "$jobs" ctest --preset e2e
+part sanitizers beside cmake --workflow --preset sanitizers
+part windows windows
+part packagers beside scripts/check-build.sh
 wait_for_parts

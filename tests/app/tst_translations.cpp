@@ -470,9 +470,8 @@ void TestTranslations::everyTextFits() {
     const FitReport across = check(widths, "across");
     const FitReport down = check(heights, "down");
     const Fit& tightest = *across.tightest;
-    qInfo("%s at scale %s: tightest fit %s \"%s\", %d px to spare (needs %d of %d); down %d px",
-          language.isEmpty() ? "en" : qPrintable(language),
-          qgetenv("QT_SCALE_FACTOR").isEmpty() ? "1" : qgetenv("QT_SCALE_FACTOR").constData(),
+    qInfo("%s at ratio %g: tightest fit %s \"%s\", %d px to spare (needs %d of %d); down %d px",
+          language.isEmpty() ? "en" : qPrintable(language), windows.main.devicePixelRatioF(),
           qPrintable(tightest.where), qPrintable(tightest.text), tightest.room(), tightest.needed,
           tightest.available, down.tightest->room());
     const QStringList failures = across.failures + down.failures;

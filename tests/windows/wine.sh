@@ -5,9 +5,12 @@
 # tests/e2e/desktop.sh; the sourcing script sets $out, $wine (wine64), $wineserver and
 # $pictures (tests/app/pictures).
 
-# Wine's settings for the prefix: no Mono or Gecko to offer and no debug output; WINEPATH is
-# unset, so that a program finds only what lies beside it and what Windows has.
-wine_settings=(WINEPREFIX="$out/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=")
+# Wine's settings for the prefix: no Mono or Gecko to offer, no debug output, and no menu
+# entries of the Linux desktop made for the Start menu's shortcuts (winemenubuilder would
+# write them into the home folder); WINEPATH is unset, so that a program finds only what lies
+# beside it and what Windows has.
+wine_settings=(WINEPREFIX="$out/prefix" WINEDEBUG=-all
+    WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
 wine_env() { env -u WINEPATH "${wine_settings[@]}" "$@"; }
 
 # Stops the prefix's server and every Windows process in it, then the processes started here.
@@ -56,4 +59,12 @@ expect_start_picture() {
     [[ $differ == 0 ]] ||
         fail "the start picture differs from tests/app/pictures/start.png in $differ pixels"
     echo "the start picture equals tests/app/pictures/start.png"
+}
+
+# Reads the frames of the windows named KIND=TITLE ($@) with the test's Windows program $styles
+# (window_styles.exe), which prints them; fails when one departs from its kind's.
+expect_frames() {
+    local status=0
+    wine_env "$wine" "$styles" "$@" | tr -d '\r' | tee -a "$out/frames.txt" || status=$?
+    ((status == 0)) || fail "a window's frame departs from its kind's (status $status): $*"
 }

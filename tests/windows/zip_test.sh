@@ -5,19 +5,22 @@
 # The window "Quindle v0.2b" shows the start picture of the Linux program bit for bit; a move
 # by mouse gets the reply that the Linux program gives (played first in the same X server);
 # Preferences set from the keyboard makes both sides the computer; a whole game is played to
-# the "Game over" question, Y starts a new one, and F10 ends the program with status 0.
+# the "Game over" question, Y starts a new one, and F10 ends the program with status 0. The
+# frames of the main window, Preferences, About and the question, as Windows keeps them, are
+# read by the test's own Windows program (window_styles.exe) and must be the fixed ones.
 #
-#   zip_test.sh ZIP WINE WINESERVER LINUX_QUINDLE READ_BOARD PICTURES OUTDIR
+#   zip_test.sh ZIP WINE WINESERVER LINUX_QUINDLE READ_BOARD PICTURES STYLES OUTDIR
 #
 # ZIP: quindle-<version>-win64.zip (cmake --build --preset mingw --target package); WINE:
 # wine64; WINESERVER: its server; LINUX_QUINDLE, READ_BOARD: the program and the screenshot
-# reader of a Linux build; PICTURES: tests/app/pictures; OUTDIR: the scratch folder.
+# reader of a Linux build; PICTURES: tests/app/pictures; STYLES: window_styles.exe; OUTDIR: the
+# scratch folder.
 set -euo pipefail
 here=$(dirname "$0")
 # shellcheck source=tests/e2e/desktop.sh source-path=SCRIPTDIR/../..
 source "$here/../e2e/desktop.sh"
-expect_args 7 "ZIP WINE WINESERVER LINUX_QUINDLE READ_BOARD PICTURES OUTDIR" "$@"
-readonly zip=$1 wine=$2 wineserver=$3 linux_quindle=$4 reader=$5 pictures=$6 out=$7
+expect_args 8 "ZIP WINE WINESERVER LINUX_QUINDLE READ_BOARD PICTURES STYLES OUTDIR" "$@"
+readonly zip=$1 wine=$2 wineserver=$3 linux_quindle=$4 reader=$5 pictures=$6 styles=$7 out=$8
 # shellcheck source=tests/windows/wine.sh
 source "$here/wine.sh"
 
@@ -82,6 +85,14 @@ wine_launcher quindle-windows "$folder/quindle.exe"
 step "the Windows program: the window \"$kTitle\" with the start picture"
 start_quindle windows "$out/quindle-windows"
 expect_start_picture start-windows
+expect_frames main="$kTitle"
+
+step "About: a dialog's frame; Enter presses OK"
+menu_keys h Return
+wait_window About
+expect_frames dialog=About main="$kTitle"
+xdotool key Return
+wait_window_gone About
 
 step "a move by mouse, 10 -> 14, and the Linux program's reply"
 play_10_14 windows
@@ -92,6 +103,7 @@ step "Preferences from the keyboard: Alt+O, P; Down makes White Computer - Easy,
     "Up make Black Computer - Easy, Enter presses OK; F2 then shows White's opening move"
 menu_keys o p
 wait_window Preferences
+expect_frames dialog=Preferences
 xdotool key Down Tab Up Return
 wait_window_gone Preferences
 xdotool key F2
@@ -102,6 +114,7 @@ step "a whole game between the two computer players, one turn per click in the m
 play_to_game_over game
 final=$cells
 import -window root "$out/game-over.png"
+expect_frames dialog="Game over" main="$kTitle"
 
 step "Y answers Yes: a new game; F10 ends the program with status 0"
 xdotool key y
