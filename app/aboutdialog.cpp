@@ -25,6 +25,12 @@ AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::AboutDialog>()) {
     ui_->setupUi(this);
     ui_->titleLabel->setText(QLatin1String(version::kTitle));
+    // A screen reader reads a dialog's labels of three words or more only (Orca): the title's
+    // two would be left out.
+    //: The About dialog's first line ("Quindle v0.2b") as a screen reader reads it; %1 is the
+    //: version ("0.2b").
+    ui_->titleLabel->setAccessibleName(
+        tr("Quindle, version %1").arg(QLatin1String(version::kVersion)));
     windowframes::setFixedFrame(this, windowframes::TitleButtons::CloseOnly);
     centreLabel(ui_->titleLabel);
     centreLabel(ui_->creditLabel);

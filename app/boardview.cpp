@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "boardaccessible.h"
@@ -16,6 +17,55 @@
 #include "pixelcanvas.h"
 
 namespace {
+
+// The step of a key of the numeric keypad, with Num Lock on (a digit) or off (a cursor key): 7,
+// 9, 1 and 3 the diagonals (the corners of the arrow cross), 8, 2, 4 and 6 the arrows.
+std::optional<QPoint> keypadStep(int key) {
+    switch (key) {
+        case Qt::Key_7:
+        case Qt::Key_Home:
+            return QPoint(-1, 1);
+        case Qt::Key_9:
+        case Qt::Key_PageUp:
+            return QPoint(1, 1);
+        case Qt::Key_1:
+        case Qt::Key_End:
+            return QPoint(-1, -1);
+        case Qt::Key_3:
+        case Qt::Key_PageDown:
+            return QPoint(1, -1);
+        case Qt::Key_8:
+        case Qt::Key_Up:
+            return QPoint(0, 1);
+        case Qt::Key_2:
+        case Qt::Key_Down:
+            return QPoint(0, -1);
+        case Qt::Key_4:
+        case Qt::Key_Left:
+            return QPoint(-1, 0);
+        case Qt::Key_6:
+        case Qt::Key_Right:
+            return QPoint(1, 0);
+        default:
+            return std::nullopt;
+    }
+}
+
+// The diagonal step of Shift with an arrow: the arrow turned an eighth of a turn clockwise, so
+// that Shift+Up goes up and right. Screen readers keep the keypad's keys for themselves (Orca's
+// desktop layout while Num Lock is off), not these.
+QPoint shiftedStep(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+            return {1, 1};
+        case Qt::Key_Right:
+            return {1, -1};
+        case Qt::Key_Down:
+            return {-1, -1};
+        default:
+            return {-1, 1};
+    }
+}
 
 // How long the cursor rests, while a key is held or keys follow quickly, before a screen
 // reader hears its square.
@@ -153,7 +203,7 @@ std::int32_t BoardView::cursorSquare() const {
 void BoardView::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers taken = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if ((event->modifiers() & taken) == 0) {
-        if (moveCursorByKey(*event)) return;
+        if (typeSquareName(*event) || moveCursorByKey(*event) || askReport(*event)) return;
         switch (event->key()) {
             case Qt::Key_Space:
             case Qt::Key_Return:
@@ -163,6 +213,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
                 return;
             case Qt::Key_Escape:
                 if (state_.selectedSquare() != game::kNoSquare) {
+                    emit selectionDropping();
                     emit released(game::kNoSquare);
                     return;
                 }
@@ -174,41 +225,96 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-// The arrows go one square, Home and End to the row's ends, Page Up and Page Down to the
-// column's; the cursor stops at the board's edge.
-bool BoardView::moveCursorByKey(const QKeyEvent& event) {
-    constexpr int kFirst = 1;
-    constexpr int kLast = 8;
-    QPoint to = cursor_;
+// A letter a to h, then a digit 1 to 8, take the cursor to the square so named; any other key
+// between them forgets the letter. A digit of the keypad counts once a letter is typed.
+bool BoardView::typeSquareName(const QKeyEvent& event) {
+    const int column = std::exchange(typedColumn_, 0);
+    const int key = event.key();
+    if (key >= Qt::Key_A && key <= Qt::Key_H && (event.modifiers() & Qt::ShiftModifier) == 0) {
+        typedColumn_ = key - Qt::Key_A + 1;
+        return true;
+    }
+    if (column == 0 || key < Qt::Key_1 || key > Qt::Key_8) return false;
+    if (!std::exchange(cursorShown_, true)) redrawPicture();
+    const QPoint to(column, key - Qt::Key_0);
+    // The same square is spoken again, as a confirmation.
+    if (to == cursor_) {
+        reportFocus();
+    } else {
+        moveCursorTo(to, false);
+    }
+    return true;
+}
+
+// A held key asks once.
+bool BoardView::askReport(const QKeyEvent& event) {
+    Report report = Report::Keys;
     switch (event.key()) {
-        case Qt::Key_Left:
-            to.rx() -= 1;
+        case Qt::Key_F1:
+            report = Report::Keys;
             break;
-        case Qt::Key_Right:
-            to.rx() += 1;
+        case Qt::Key_P:
+            report = Report::Pieces;
             break;
-        case Qt::Key_Up:
-            to.ry() += 1;
+        case Qt::Key_N:
+            report = Report::Count;
             break;
-        case Qt::Key_Down:
-            to.ry() -= 1;
+        case Qt::Key_M:
+            report = Report::Moves;
             break;
-        case Qt::Key_Home:
-            to.rx() = kFirst;
-            break;
-        case Qt::Key_End:
-            to.rx() = kLast;
-            break;
-        case Qt::Key_PageUp:
-            to.ry() = kLast;
-            break;
-        case Qt::Key_PageDown:
-            to.ry() = kFirst;
+        case Qt::Key_L:
+            report = Report::Last;
             break;
         default:
             return false;
     }
-    to = {std::clamp(to.x(), kFirst, kLast), std::clamp(to.y(), kFirst, kLast)};
+    if (!event.isAutoRepeat()) emit reportAsked(report);
+    return true;
+}
+
+// The arrows go one square, Shift with an arrow and the keypad's 7, 9, 1 and 3 one square
+// diagonally, Home and End
+// to the row's ends, Page Up and Page Down to the column's; the cursor stops at the board's
+// edge.
+bool BoardView::moveCursorByKey(const QKeyEvent& event) {
+    constexpr int kFirst = 1;
+    constexpr int kLast = 8;
+    std::optional<QPoint> step;
+    QPoint to = cursor_;
+    if ((event.modifiers() & Qt::KeypadModifier) != 0) {
+        step = keypadStep(event.key());
+        if (!step) return false;
+    } else {
+        const bool shifted = (event.modifiers() & Qt::ShiftModifier) != 0;
+        switch (event.key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                step = shifted ? shiftedStep(event.key()) : keypadStep(event.key());
+                break;
+            case Qt::Key_Home:
+                to.rx() = kFirst;
+                break;
+            case Qt::Key_End:
+                to.rx() = kLast;
+                break;
+            case Qt::Key_PageUp:
+                to.ry() = kLast;
+                break;
+            case Qt::Key_PageDown:
+                to.ry() = kFirst;
+                break;
+            default:
+                return false;
+        }
+    }
+    bool offBoard = false;
+    if (step) {
+        to = cursor_ + *step;
+        offBoard = to.x() < kFirst || to.x() > kLast || to.y() < kFirst || to.y() > kLast;
+        if (offBoard) to = cursor_;
+    }
     const bool wasShown = std::exchange(cursorShown_, true);
     if (!wasShown && to == cursor_) redrawPicture();
     // Held at the board's edge, the key still repeats: its square is heard once the key is
@@ -220,6 +326,10 @@ bool BoardView::moveCursorByKey(const QKeyEvent& event) {
     lastCursorKey_.start();
     if (held && focusReport_.isActive()) focusReport_.start();
     moveCursorTo(to, held);
+    // Held against the edge, the key tells it once the cursor rests.
+    edgePending_ = offBoard && held;
+    if (edgePending_) focusReport_.start();
+    if (offBoard && !held) emit edgeReached();
     return true;
 }
 
@@ -261,5 +371,6 @@ void BoardView::reportNames() {
 
 void BoardView::reportFocus() {
     focusReport_.stop();
+    if (std::exchange(edgePending_, false)) emit edgeReached();
     if (BoardAccessible* board = listeningReader()) board->reportFocus();
 }

@@ -1,6 +1,6 @@
 #include "boardwords.h"
 
-#include <QStringList>
+#include <QLocale>
 
 namespace {
 
@@ -25,6 +25,13 @@ QString BoardWords::squareName(std::int32_t square) {
     return squareName(column, row);
 }
 
+QStringList BoardWords::squareNames(const QList<std::int32_t>& squares) {
+    QStringList names;
+    for (const std::int32_t square : squares)
+        names.append(squareName(square));
+    return names;
+}
+
 QString BoardWords::pieceWords(std::int32_t code) {
     switch (code) {
         case game::kMan:
@@ -40,21 +47,46 @@ QString BoardWords::pieceWords(std::int32_t code) {
     }
 }
 
+// One text per piece and mark, so that "selected" can agree with the piece.
 QString BoardWords::cellName(const game::TBoard& board, int column, int row, CellMarks marks) {
     const QString square = squareName(column, row);
     // Only the dark squares, column + row even, hold pieces.
-    if ((column + row) % 2 != 0) return tr("%1 light square").arg(square);
+    //: A light square of the board, which never holds a piece, kept short: %1 is the square.
+    if ((column + row) % 2 != 0) return tr("%1 light").arg(square);
     std::int32_t index = 0;
     game::CoordsToSquare(column, row, index);
-    QString name = tr("%1 %2").arg(square, pieceWords(board[index]));
-    if (marks.selected) name += tr(", selected");
-    if (marks.target) name += tr(", move target");
-    return name;
+    const std::int32_t code = board[index];
+    if (marks.selected) {
+        switch (code) {
+            case game::kMan:
+                //: A board cell: %1 is the square; the piece on it is the one selected.
+                return tr("%1 white man, selected").arg(square);
+            case game::kKing:
+                //: A board cell: %1 is the square; the piece on it is the one selected.
+                return tr("%1 white king, selected").arg(square);
+            case -game::kMan:
+                //: A board cell: %1 is the square; the piece on it is the one selected.
+                return tr("%1 black man, selected").arg(square);
+            case -game::kKing:
+                //: A board cell: %1 is the square; the piece on it is the one selected.
+                return tr("%1 black king, selected").arg(square);
+            default:
+                break;
+        }
+    }
+    if (marks.target && code == 0) {
+        //: A board cell: %1 is an empty square the selected piece can move to.
+        return tr("%1 empty, move target").arg(square);
+    }
+    //: A board cell: %1 is the square, %2 what stands on it ("white man", "empty").
+    return tr("%1 %2").arg(square, pieceWords(code));
 }
 
 QString BoardWords::movePhrase(const game::TMove& move) {
     const QString from = squareName(move.FromSq);
-    if (!jumps(move)) return tr("%1 to %2").arg(from, squareName(move.ToSq));
+    const QString to = squareName(move.ToSq);
+    //: A step: from square %1 to square %2.
+    if (!jumps(move)) return tr("%1 to %2").arg(from, to);
     std::int32_t fromColumn = 0;
     std::int32_t fromRow = 0;
     std::int32_t toColumn = 0;
@@ -62,23 +94,30 @@ QString BoardWords::movePhrase(const game::TMove& move) {
     game::SquareToCoords(move.FromSq, fromColumn, fromRow);
     game::SquareToCoords(move.ToSq, toColumn, toRow);
     const QString captured = squareName((fromColumn + toColumn) / 2, (fromRow + toRow) / 2);
-    return tr("%1 takes %2").arg(from, captured);
+    //: A capture: the piece on %1 jumps over the piece on %2 and lands on %3.
+    return tr("%1 takes %2 to %3").arg(from, captured, to);
 }
 
 QString BoardWords::turnSentence(std::int32_t side, const QList<game::TMove>& moves) {
     QStringList phrases;
     for (const game::TMove& move : moves)
         phrases.append(movePhrase(move));
-    if (!moves.isEmpty() && crowns(moves.back())) phrases.append(tr("crowned"));
-    const QString played = phrases.join(tr(", "));
-    return side == game::kWhite ? tr("White: %1.").arg(played) : tr("Black: %1.").arg(played);
+    const QString played = allOf(phrases);
+    if (!moves.isEmpty() && crowns(moves.back())) {
+        //: White's turn, whose last move made a king: %1 is the moves ("e3 to f4").
+        if (side == game::kWhite) return tr("White: %1, crowned.").arg(played);
+        //: Black's turn, whose last move made a king: %1 is the moves ("e3 to f4").
+        return tr("Black: %1, crowned.").arg(played);
+    }
+    //: White's turn: %1 is the moves played ("e3 to f4", "c3 takes d4 to e5").
+    if (side == game::kWhite) return tr("White: %1.").arg(played);
+    //: Black's turn: %1 is the moves played ("e3 to f4", "c3 takes d4 to e5").
+    return tr("Black: %1.").arg(played);
 }
 
 QString BoardWords::selectionSentence(std::int32_t square, const QList<std::int32_t>& targets) {
-    QStringList names;
-    for (const std::int32_t target : targets)
-        names.append(squareName(target));
-    return tr("%1 selected, can move to %2.").arg(squareName(square), names.join(tr(", ")));
+    //: The piece on square %1 is selected; %2 is the squares it can go to ("d4 or f4").
+    return tr("%1 selected, can move to %2.").arg(squareName(square), oneOf(squareNames(targets)));
 }
 
 QString BoardWords::toMoveSentence(std::int32_t side) {
@@ -98,4 +137,23 @@ QString BoardWords::resultSentence(std::int32_t result) {
 
 QString BoardWords::newGameSentence() {
     return tr("New game.");
+}
+
+// The C locale, which has no words of its own, joins as English, the texts' language.
+QString BoardWords::allOf(const QStringList& items) {
+    QLocale locale;
+    if (locale.language() == QLocale::C) locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    return locale.createSeparatedList(items);
+}
+
+// As the default locale's list of all, with "or" for its last joint: "a, b or c".
+QString BoardWords::oneOf(const QStringList& items) {
+    if (items.size() < 2) return items.value(0);
+    QString list = items.front();
+    for (qsizetype i = 1; i + 1 < items.size(); ++i) {
+        //: Joins one more choice to a list of choices ("a3 to b4, c3 to d4").
+        list = tr("%1, %2").arg(list, items[i]);
+    }
+    //: Joins the last choice to a list of choices ("d4 or f4", "a3, b4 or c5").
+    return tr("%1 or %2").arg(list, items.back());
 }

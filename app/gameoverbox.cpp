@@ -1,12 +1,15 @@
 #include "gameoverbox.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QWindow>
 
+#include "freshkeys.h"
 #include "game.h"
 #include "yesnobox.h"
 
@@ -66,6 +69,12 @@ void ownOnWayland(YesNoBox& box, const QWidget* owner) {
     if (parent->frameMargins().top() > 0) widen(box, clientWidthForCaption(box.windowTitle()));
 }
 
+// Whether the platform stacks windows on a screen: the offscreen and minimal ones show none.
+bool stacksWindows() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 }  // namespace
 
 GameOverBox::GameOverBox(QWidget* owner) : owner_(owner) {}
@@ -74,10 +83,35 @@ bool GameOverBox::playAgain(std::int32_t result) {
     YesNoBox box(tr("Game over"), gameOverText(result));
     box.setDefaultButton(QMessageBox::No);
     ownOnWayland(box, owner_);
+    const FreshKeys freshKeys(&box);
+    keepInView(box);
     waiting_.append(&box);
     const bool yes = box.ask();
     waiting_.removeOne(&box);
     return yes;
+}
+
+// A window manager raises the window it activates, the main window over the box when the main
+// window is clicked: the box is raised again once the activation is over, and the keyboard
+// stays where the person put it, so that the menus still work while the question waits. Only
+// a main window counts: a dialog opened meanwhile stays over the box, and a menu opened stays
+// over everything.
+void GameOverBox::keepInView(YesNoBox& box) {
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &box,
+                     [this, &box](QWindow* now) {
+                         if (now == nullptr || now->type() != Qt::Window || !box.isVisible())
+                             return;
+                         QTimer::singleShot(0, &box, [this, &box] {
+                             if (!box.isVisible() || QApplication::activePopupWidget() != nullptr)
+                                 return;
+                             if (stacksWindows()) box.raise();
+                             //: Told to a screen reader when another window of the game takes the
+                             //: keyboard while the question at the end of a game waits; %1 is the
+                             //: question ("Draw. Play again?").
+                             if (teller_)
+                                 teller_(tr("The Game over question waits: %1").arg(box.text()));
+                         });
+                     });
 }
 
 void GameOverBox::abandon() {

@@ -1,7 +1,10 @@
 #include "mainwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QTimer>
 #include <QWindow>
 #include <cstdlib>
 
@@ -36,7 +39,14 @@ MainWindow::MainWindow(QWidget* parent)
     connect(view, &BoardView::pressed, game, &GameController::press);
     connect(view, &BoardView::moved, game, &GameController::hover);
     connect(view, &BoardView::released, game, &GameController::release);
+    // The narrator notes a key's activation before the game handles it.
+    connect(view, &BoardView::activated, narrator,
+            [narrator, view] { narrator->noteActivation(view->cursor()); });
     connect(view, &BoardView::activated, game, &GameController::activate);
+    connect(view, &BoardView::selectionDropping, narrator, &GameNarrator::noteSelectionDropping);
+    connect(view, &BoardView::reportAsked, narrator, &GameNarrator::tellReport);
+    connect(view, &BoardView::edgeReached, narrator, &GameNarrator::tellEdge);
+    question_->setTeller([this](const QString& message) { notifier_->tell(message); });
     connect(game, &GameController::stateChanged, view, &BoardView::showState);
     connect(game, &GameController::inputAllowed, this, &MainWindow::allowInput);
     connect(game, &GameController::hoverChanged, this, &MainWindow::showHover);
@@ -53,18 +63,25 @@ MainWindow::MainWindow(QWidget* parent)
     connect(ui_->actionExit, &QAction::triggered, game, &GameController::quit);
     connect(ui_->actionPreferences, &QAction::triggered, this, &MainWindow::showPreferences);
     connect(ui_->actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
+    // A menu left without a dialog, by Esc or a click elsewhere, leaves the keyboard on the
+    // board, not on the menu bar.
+    for (QMenu* menu : {ui_->menuGame, ui_->menuOptions, ui_->menuHelp}) {
+        connect(menu, &QMenu::aboutToHide, this,
+                [this] { QTimer::singleShot(0, this, &MainWindow::focusBoard); });
+    }
+    // The Preferences dialog sets the players' default levels, which the first game's message
+    // names.
+    preferences_ = std::make_unique<PreferencesDialog>();
+    about_ = std::make_unique<AboutDialog>();
     game->startGame();
     placeCursorOnMovablePiece();
     view->setFocus();
-
-    preferences_ = std::make_unique<PreferencesDialog>();
-    about_ = std::make_unique<AboutDialog>();
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::showPreferences() {
-    showDialog(preferences_.get());
+    if (showDialog(preferences_.get()) == QDialog::Accepted) narrator_->tellPlayers();
 }
 
 void MainWindow::showAbout() {
@@ -75,12 +92,23 @@ void MainWindow::showAbout() {
 // that a window manager, or a compositor that places windows itself, keeps them over it. Once
 // a dialog has closed, by whatever way, this window has the keyboard again, with or without a
 // window manager (without one, X would leave the focus on the root window).
-void MainWindow::showDialog(QDialog* dialog) {
+// The board has the keyboard then, and a screen reader hears its square.
+int MainWindow::showDialog(QDialog* dialog) {
     dialog->winId();
     if (QWindow* owner = windowHandle()) dialog->windowHandle()->setTransientParent(owner);
     windowframes::centreOver(dialog, this);
-    dialog->exec();
+    const int result = dialog->exec();
+    focusBoard();
     if (isVisible() && !isMinimized()) activateWindow();
+    return result;
+}
+
+// Not while a menu is open (one menu closing as the next opens), nor while the board takes no
+// input (it gets the keyboard back when it does).
+void MainWindow::focusBoard() {
+    BoardView* view = ui_->boardView;
+    if (QApplication::activePopupWidget() != nullptr || !view->isEnabled()) return;
+    if (focusWidget() == nullptr || focusWidget() == ui_->menuBar) view->setFocus();
 }
 
 void MainWindow::showHover(bool overMove) {
@@ -120,6 +148,9 @@ bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
         game_->redraw();
+        // The first game's message came before the window showed, when no screen reader
+        // could hear it.
+        notifier_->tell(notifier_->message());
     }
     // Qt learns of the frame by the time the window is painted or activated framed.
     const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize ||

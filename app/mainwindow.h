@@ -41,7 +41,10 @@ private:
     // The tests reach the game and the dialogs through it.
     friend class FixtureAccess;
 
-    void showDialog(QDialog* dialog);
+    // Shows `dialog` until it closes; gives the result.
+    int showDialog(QDialog* dialog);
+    // The board takes the keyboard back from the menu bar, or from nothing.
+    void focusBoard();
     void showHover(bool overMove);
     void allowInput(bool allowed);
     void placeCursorOnMovablePiece();

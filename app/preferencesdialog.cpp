@@ -12,7 +12,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     windowframes::setFixedFrame(this, windowframes::TitleButtons::CloseOnly);
     connect(ui_->okButton, &QPushButton::clicked, this, [this] {
         applyLevels();
-        close();
+        accept();
     });
     connect(ui_->cancelButton, &QPushButton::clicked, this, [this] {
         showLevels();

@@ -28,17 +28,24 @@ bool isPlainLocale(const QString& name) {
 
 }  // namespace
 
+// The default locale follows the texts, so that a list reads "a, b and c" in their language.
 Translations::Translations(const QStringList& languages) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     for (const QString& name : languages) {
         if (isSourceLanguage(name)) return;
         const QLocale locale(name);
         if (!game_.load(locale, kGameName, QStringLiteral("_"), kGameFolder)) continue;
         QCoreApplication::installTranslator(&game_);
+        QLocale::setDefault(locale);
         const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         if (qt_.load(locale, kQtName, QStringLiteral("_"), qtFolder))
             QCoreApplication::installTranslator(&qt_);
         return;
     }
+}
+
+Translations::~Translations() {
+    QLocale::setDefault(previousLocale_);
 }
 
 QString Translations::language() const {

@@ -3,6 +3,7 @@
 // the language the texts are written in, needs neither.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -11,9 +12,13 @@ class Translations {
 public:
     // Installs the texts of the first of `languages` (most preferred first, as
     // QLocale::uiLanguages() names them) that the game has a translation for. English, or C,
-    // before any such ends the search: the texts stay as written. The translators are removed
-    // again when the object ends.
+    // before any such ends the search: the texts stay as written. The default locale (the
+    // words that join lists) becomes the installed language's, or British English. The
+    // translators are removed, and the default locale restored, when the object ends.
     explicit Translations(const QStringList& languages = systemLanguages());
+    ~Translations();
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
 
     // The language installed, as its translation names it ("de", "pt_BR"), or empty for
     // English.
@@ -24,6 +29,7 @@ public:
     [[nodiscard]] static QStringList systemLanguages();
 
 private:
+    QLocale previousLocale_;
     QTranslator game_;
     QTranslator qt_;
 };

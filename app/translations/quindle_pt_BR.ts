@@ -15,12 +15,17 @@
         <source>Written by the Quindle authors</source>
         <translation>Escrito pelos autores do Quindle</translation>
     </message>
+    <message>
+        <source>Quindle, version %1</source>
+        <extracomment>The About dialog&apos;s first line (&quot;Quindle v0.2b&quot;) as a screen reader reads it; %1 is the version (&quot;0.2b&quot;).</extracomment>
+        <translation>Quindle, versão %1</translation>
+    </message>
 </context>
 <context>
     <name>BoardWords</name>
     <message>
         <source>white man</source>
-        <translation>peça branca</translation>
+        <translation>pedra branca</translation>
     </message>
     <message>
         <source>white king</source>
@@ -28,7 +33,7 @@
     </message>
     <message>
         <source>black man</source>
-        <translation>peça preta</translation>
+        <translation>pedra preta</translation>
     </message>
     <message>
         <source>black king</source>
@@ -39,47 +44,28 @@
         <translation>vazia</translation>
     </message>
     <message>
-        <source>%1 light square</source>
-        <translation>%1 casa clara</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
+        <extracomment>A board cell: %1 is the square, %2 what stands on it (&quot;white man&quot;, &quot;empty&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>, selected</source>
-        <translation>, selecionada</translation>
-    </message>
-    <message>
-        <source>, move target</source>
-        <translation>, destino</translation>
-    </message>
-    <message>
         <source>%1 to %2</source>
+        <extracomment>A step: from square %1 to square %2.</extracomment>
         <translation>%1 para %2</translation>
     </message>
     <message>
-        <source>%1 takes %2</source>
-        <translation>%1 captura %2</translation>
-    </message>
-    <message>
-        <source>crowned</source>
-        <translation>coroada</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>White: %1.</source>
+        <extracomment>White&apos;s turn: %1 is the moves played (&quot;e3 to f4&quot;, &quot;c3 takes d4 to e5&quot;).</extracomment>
         <translation>Brancas: %1.</translation>
     </message>
     <message>
         <source>Black: %1.</source>
+        <extracomment>Black&apos;s turn: %1 is the moves played (&quot;e3 to f4&quot;, &quot;c3 takes d4 to e5&quot;).</extracomment>
         <translation>Pretas: %1.</translation>
     </message>
     <message>
         <source>%1 selected, can move to %2.</source>
+        <extracomment>The piece on square %1 is selected; %2 is the squares it can go to (&quot;d4 or f4&quot;).</extracomment>
         <translation>%1 selecionada, pode ir para %2.</translation>
     </message>
     <message>
@@ -92,11 +78,11 @@
     </message>
     <message>
         <source>White wins.</source>
-        <translation>Brancas vencem.</translation>
+        <translation>As brancas vencem.</translation>
     </message>
     <message>
         <source>Black wins.</source>
-        <translation>Pretas vencem.</translation>
+        <translation>As pretas vencem.</translation>
     </message>
     <message>
         <source>Draw.</source>
@@ -105,6 +91,61 @@
     <message>
         <source>New game.</source>
         <translation>Novo jogo.</translation>
+    </message>
+    <message>
+        <source>%1 light</source>
+        <extracomment>A light square of the board, which never holds a piece, kept short: %1 is the square.</extracomment>
+        <translation>%1 clara</translation>
+    </message>
+    <message>
+        <source>%1 white man, selected</source>
+        <extracomment>A board cell: %1 is the square; the piece on it is the one selected.</extracomment>
+        <translation>%1 pedra branca, selecionada</translation>
+    </message>
+    <message>
+        <source>%1 white king, selected</source>
+        <extracomment>A board cell: %1 is the square; the piece on it is the one selected.</extracomment>
+        <translation>%1 dama branca, selecionada</translation>
+    </message>
+    <message>
+        <source>%1 black man, selected</source>
+        <extracomment>A board cell: %1 is the square; the piece on it is the one selected.</extracomment>
+        <translation>%1 pedra preta, selecionada</translation>
+    </message>
+    <message>
+        <source>%1 black king, selected</source>
+        <extracomment>A board cell: %1 is the square; the piece on it is the one selected.</extracomment>
+        <translation>%1 dama preta, selecionada</translation>
+    </message>
+    <message>
+        <source>%1 empty, move target</source>
+        <extracomment>A board cell: %1 is an empty square the selected piece can move to.</extracomment>
+        <translation>%1 vazia, casa de destino</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 to %3</source>
+        <extracomment>A capture: the piece on %1 jumps over the piece on %2 and lands on %3.</extracomment>
+        <translation>%1 captura %2, vai para %3</translation>
+    </message>
+    <message>
+        <source>White: %1, crowned.</source>
+        <extracomment>White&apos;s turn, whose last move made a king: %1 is the moves (&quot;e3 to f4&quot;).</extracomment>
+        <translation>Brancas: %1, promovida a dama.</translation>
+    </message>
+    <message>
+        <source>Black: %1, crowned.</source>
+        <extracomment>Black&apos;s turn, whose last move made a king: %1 is the moves (&quot;e3 to f4&quot;).</extracomment>
+        <translation>Pretas: %1, promovida a dama.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins one more choice to a list of choices (&quot;a3 to b4, c3 to d4&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Joins the last choice to a list of choices (&quot;d4 or f4&quot;, &quot;a3, b4 or c5&quot;).</extracomment>
+        <translation>%1 ou %2</translation>
     </message>
 </context>
 <context>
@@ -125,6 +166,11 @@
     <message>
         <source>Game over</source>
         <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>The Game over question waits: %1</source>
+        <extracomment>Told to a screen reader when another window of the game takes the keyboard while the question at the end of a game waits; %1 is the question (&quot;Draw. Play again?&quot;).</extracomment>
+        <translation>A pergunta de fim de jogo aguarda resposta: %1</translation>
     </message>
 </context>
 <context>
@@ -160,6 +206,184 @@
     <message>
         <source>Board</source>
         <translation>Tabuleiro</translation>
+    </message>
+</context>
+<context>
+    <name>PositionReport</name>
+    <message>
+        <source>F1 for the keys.</source>
+        <extracomment>Said at the start of each game: F1 tells the board&apos;s keys.</extracomment>
+        <translation>F1 para as teclas.</translation>
+    </message>
+    <message>
+        <source>White has no pieces.</source>
+        <translation>As brancas não têm peças.</translation>
+    </message>
+    <message>
+        <source>Black has no pieces.</source>
+        <translation>As pretas não têm peças.</translation>
+    </message>
+    <message>
+        <source>White, %1: men %2.</source>
+        <extracomment>White&apos;s pieces: %1 is how many, %2 the squares of its men.</extracomment>
+        <translation>Brancas, %1: pedras %2.</translation>
+    </message>
+    <message>
+        <source>Black, %1: men %2.</source>
+        <extracomment>Black&apos;s pieces: %1 is how many, %2 the squares of its men.</extracomment>
+        <translation>Pretas, %1: pedras %2.</translation>
+    </message>
+    <message>
+        <source>White, %1: kings %2.</source>
+        <extracomment>White&apos;s pieces: %1 is how many, %2 the squares of its kings.</extracomment>
+        <translation>Brancas, %1: damas %2.</translation>
+    </message>
+    <message>
+        <source>Black, %1: kings %2.</source>
+        <extracomment>Black&apos;s pieces: %1 is how many, %2 the squares of its kings.</extracomment>
+        <translation>Pretas, %1: damas %2.</translation>
+    </message>
+    <message>
+        <source>White, %1: men %2; kings %3.</source>
+        <extracomment>White&apos;s pieces: %1 is how many, %2 the squares of its men, %3 those of its kings.</extracomment>
+        <translation>Brancas, %1: pedras %2; damas %3.</translation>
+    </message>
+    <message>
+        <source>Black, %1: men %2; kings %3.</source>
+        <extracomment>Black&apos;s pieces: %1 is how many, %2 the squares of its men, %3 those of its kings.</extracomment>
+        <translation>Pretas, %1: pedras %2; damas %3.</translation>
+    </message>
+    <message>
+        <source>White %1; Black %2.</source>
+        <extracomment>How many pieces each side has: %1 White&apos;s, %2 Black&apos;s.</extracomment>
+        <translation>Brancas %1; pretas %2.</translation>
+    </message>
+    <message>
+        <source>White %1, kings %2; Black %3.</source>
+        <extracomment>How many pieces each side has: %1 White&apos;s, %2 how many of them are kings, %3 Black&apos;s.</extracomment>
+        <translation>Brancas %1, damas %2; pretas %3.</translation>
+    </message>
+    <message>
+        <source>White %1; Black %2, kings %3.</source>
+        <extracomment>How many pieces each side has: %1 White&apos;s, %2 Black&apos;s, %3 how many of Black&apos;s are kings.</extracomment>
+        <translation>Brancas %1; pretas %2, damas %3.</translation>
+    </message>
+    <message>
+        <source>White %1, kings %2; Black %3, kings %4.</source>
+        <extracomment>How many pieces each side has: %1 White&apos;s, %2 how many of them are kings, %3 Black&apos;s, %4 how many of Black&apos;s are kings.</extracomment>
+        <translation>Brancas %1, damas %2; pretas %3, damas %4.</translation>
+    </message>
+    <message>
+        <source>White must capture: %1.</source>
+        <extracomment>What White may do when a capture is compulsory: %1 is the captures to choose from (&quot;b4 takes c5 to d6 or f4 takes e5 to d6&quot;).</extracomment>
+        <translation>As brancas devem capturar: %1.</translation>
+    </message>
+    <message>
+        <source>Black must capture: %1.</source>
+        <extracomment>What Black may do when a capture is compulsory: %1 is the captures to choose from (&quot;b6 takes c5 to d4&quot;).</extracomment>
+        <translation>As pretas devem capturar: %1.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A piece that can move: %1 is its square, %2 where it can go (&quot;b4 or d4&quot;).</extracomment>
+        <translation>%1 para %2</translation>
+    </message>
+    <message>
+        <source>White to move. Can move: %1.</source>
+        <extracomment>What White may do: %1 is its pieces that can move and where to (&quot;a3 to b4 and c3 to b4 or d4&quot;).</extracomment>
+        <translation>Vez das brancas. Podem mover: %1.</translation>
+    </message>
+    <message>
+        <source>Black to move. Can move: %1.</source>
+        <extracomment>What Black may do: %1 is its pieces that can move and where to (&quot;b6 to a5 or c5 and d6 to e5&quot;).</extracomment>
+        <translation>Vez das pretas. Podem mover: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a light square.</source>
+        <extracomment>A press on a light square, where no piece ever stands: %1 is the square.</extracomment>
+        <translation>%1 é uma casa clara.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <extracomment>A press on an empty square with no piece selected: %1 is the square.</extracomment>
+        <translation>%1 está vazia.</translation>
+    </message>
+    <message>
+        <source>%1 is Black&apos;s. White to move.</source>
+        <extracomment>A press on a piece of the side not to move: %1 is its square.</extracomment>
+        <translation>%1 é das pretas. Vez das brancas.</translation>
+    </message>
+    <message>
+        <source>%1 is White&apos;s. Black to move.</source>
+        <extracomment>A press on a piece of the side not to move: %1 is its square.</extracomment>
+        <translation>%1 é das brancas. Vez das pretas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot move, as White must capture: %2.</source>
+        <extracomment>A press on a piece that cannot move because White must capture with another: %1 is its square, %2 the captures to choose from (&quot;b4 takes c5 to d6&quot;).</extracomment>
+        <translation>%1 não pode mover, pois as brancas devem capturar: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot move, as Black must capture: %2.</source>
+        <extracomment>A press on a piece that cannot move because Black must capture with another: %1 is its square, %2 the captures to choose from.</extracomment>
+        <translation>%1 não pode mover, pois as pretas devem capturar: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is blocked.</source>
+        <extracomment>A press on a piece with no move at all: %1 is its square.</extracomment>
+        <translation>%1 está bloqueada.</translation>
+    </message>
+    <message>
+        <source>%1 cannot move to %2. Selection dropped.</source>
+        <extracomment>A release where the selected piece cannot go: %1 is the piece&apos;s square, %2 the square pressed. The piece is no longer selected.</extracomment>
+        <translation>%1 não pode ir para %2. Seleção desfeita.</translation>
+    </message>
+    <message>
+        <source>White must capture again with %1.</source>
+        <extracomment>After a jump, White is still to move and must jump again: %1 is the squares of the pieces that can (&quot;e5 or c3&quot;).</extracomment>
+        <translation>As brancas devem capturar de novo com %1.</translation>
+    </message>
+    <message>
+        <source>Black must capture again with %1.</source>
+        <extracomment>After a jump, Black is still to move and must jump again: %1 is the squares of the pieces that can.</extracomment>
+        <translation>As pretas devem capturar de novo com %1.</translation>
+    </message>
+    <message>
+        <source>White has no pieces left.</source>
+        <translation>As brancas ficaram sem peças.</translation>
+    </message>
+    <message>
+        <source>Black has no pieces left.</source>
+        <translation>As pretas ficaram sem peças.</translation>
+    </message>
+    <message>
+        <source>White cannot move: a draw.</source>
+        <extracomment>The end of a game: White, to move, has pieces but none can move, which is a draw.</extracomment>
+        <translation>As brancas não podem mover: empate.</translation>
+    </message>
+    <message>
+        <source>Black cannot move: a draw.</source>
+        <translation>As pretas não podem mover: empate.</translation>
+    </message>
+    <message>
+        <source>White: %1. Black: %2.</source>
+        <extracomment>Who plays each side: %1 and %2 are the players as Preferences names them (&quot;Human&quot;, &quot;Computer - Easy&quot;).</extracomment>
+        <translation>Brancas: %1. Pretas: %2.</translation>
+    </message>
+    <message>
+        <source>Selection dropped.</source>
+        <extracomment>Esc, or a press on the selected piece again: no piece is selected any more.</extracomment>
+        <translation>Seleção desfeita.</translation>
+    </message>
+    <message>
+        <source>Edge of the board.</source>
+        <extracomment>A key would take the cursor off the board: it stays where it is.</extracomment>
+        <translation>Borda do tabuleiro.</translation>
+    </message>
+    <message>
+        <source>Arrows move one square. Diagonally: Shift+Up up and right, Shift+Right down and right, Shift+Down down and left, Shift+Left up and left, or keypad 9, 3, 1 and 7. A letter and a digit, such as e3, go to that square. Space or Enter selects a piece and moves it, Esc drops the selection. M tells the moves, P the pieces, N their count, L the last message again. F2 starts a new game.</source>
+        <extracomment>The board&apos;s keys, spoken on F1. Keep the key names as the keyboard labels them; the letters a to h and the digits 1 to 8 name the columns and the rows.</extracomment>
+        <translation>As setas movem uma casa. Na diagonal: Shift+Cima para cima e à direita, Shift+Direita para baixo e à direita, Shift+Baixo para baixo e à esquerda, Shift+Esquerda para cima e à esquerda, ou 9, 3, 1 e 7 do teclado numérico. Uma letra e um algarismo, como e3, levam a essa casa. Espaço ou Enter seleciona uma pedra e a move; Esc desfaz a seleção. M diz os lances, P as peças, N quantas são, L repete a última mensagem. F2 começa um novo jogo.</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@ WAIT = 15.0  # seconds for any one thing to show
 QUIET = 1.5  # seconds without new speech that end an utterance
 START = "e3"  # the cursor's start: the movable piece nearest the centre
 CELL = re.compile(
-    r"^([a-h][1-8]) (white man|white king|black man|black king|empty|light square)"
+    r"^([a-h][1-8]) (white man|white king|black man|black king|empty|light)"
     r"(, selected)?(, move target)?$"
 )
 
@@ -112,7 +112,7 @@ def start_names():
         for column in "abcdefgh":
             square = f"{column}{row}"
             if ("abcdefgh".index(column) + 1 + row) % 2:
-                names.append(f"{square} light square")
+                names.append(f"{square} light")
             elif row <= 3:
                 names.append(f"{square} white man")
             elif row >= 6:
@@ -190,7 +190,7 @@ def check_start(pid, transcript):
 def select_and_aim(pid, transcript):
     """Space on e3: selected, its targets marked and told; Right, Up: the focus on f4."""
     keys("space")
-    selected = f"{START} selected, can move to d4, f4."
+    selected = f"{START} selected, can move to d4 or f4."
     view = wait_for("selection", lambda: (v := View(pid)).told() == selected and v)
     marks = {name for name in view.names if "," in name}
     expected = {f"{START} white man, selected", "d4 empty, move target", "f4 empty, move target"}
@@ -201,7 +201,7 @@ def select_and_aim(pid, transcript):
         expect_spoken("Space", transcript, selected)
     keys("Right")
     if transcript:
-        expect_spoken("Right", transcript, "f3 light square")
+        expect_spoken("Right", transcript, "f3 light")
     keys("Up")
     wait_for("focus on f4", lambda: View(pid).focused() == ["f4 empty, move target"])
     print(f"Right, Up: focused {View(pid).focused()}")
@@ -231,7 +231,8 @@ def play_and_reply(pid, transcript):
 
 def new_game(pid, transcript):
     keys("F2")
-    told = "New game. White to move."
+    told = ("New game. White: Human. Black: Computer - Normal. White to move. "
+            "F1 for the keys.")
     view = wait_for("new game", lambda: (v := View(pid)).told() == told and v)
     if view.names != start_names():
         fail(f"after F2 the cells are not named for the start position: {view.names}")
@@ -247,7 +248,7 @@ def hold_arrow(transcript):
     hold("Left", 1.5)
     spoken = [line for line in transcript.next() if CELL.match(line.rstrip("."))]
     print(f"Left held: spoken {spoken}")
-    if not spoken or spoken[-1] != "a4 light square." or len(spoken) > 3:
+    if not spoken or spoken[-1] != "a4 light." or len(spoken) > 3:
         fail(f"holding Left spoke {spoken}")
 
 

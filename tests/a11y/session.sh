@@ -63,17 +63,42 @@ CONF
     echo "speech server started"
 }
 
-# Orca with preferences of its own, speaking through the speech server above; it has spoken
-# once its greeting is in transcript $1. It ignores TERM: stop_orca ends it.
+# The command that runs its arguments in a process namespace of their own, with a /proc of
+# their own and killed with the command: Orca refuses to start while another Orca of the same
+# user runs anywhere on the machine (it looks for one with pgrep), and there it sees only
+# itself. As root a PID namespace; otherwise first a user namespace, the user mapped to
+# itself, which the D-Bus buses still accept. Fails, saying why, where neither is possible.
+isolation() {
+    local base=(unshare --pid --fork --kill-child=SIGKILL --mount-proc)
+    [[ $(id -u) -eq 0 ]] || base=(unshare --map-current-user --pid --fork --kill-child=SIGKILL
+        --mount-proc)
+    local why
+    if ! why=$("${base[@]}" true 2>&1); then
+        fail "cannot run Orca apart from the machine's other processes (${base[*]}: ${why:-no \
+reason given}); it would refuse to start beside any other Orca of this user"
+    fi
+    isolated=("${base[@]}")
+}
+
+# Orca with preferences of its own, in a process namespace of its own (isolation), speaking
+# through the speech server above; it has spoken once its greeting is in transcript $1. It
+# ignores TERM: stop_orca ends it.
 start_orca() {
     mkdir -p "$out/orca-prefs"
-    orca --user-prefs "$out/orca-prefs" --debug-file "$out/orca-debug.log" \
+    isolation
+    "${isolated[@]}" orca --user-prefs "$out/orca-prefs" --debug-file "$out/orca-debug.log" \
         </dev/null >"$out/orca.log" 2>&1 &
     orca_pid=$!
     pids+=("$orca_pid")
     start_clock
-    while in_time && [[ ! -s $1 ]]; do sleep 0.1; done
-    [[ -s $1 ]] || fail "Orca said nothing within ${kWait} s"
+    while in_time && [[ ! -s $1 ]] && kill -0 "$orca_pid" 2>/dev/null; do sleep 0.1; done
+    if [[ ! -s $1 ]]; then
+        grep -q "Another screen reader" "$out/orca.log" &&
+            fail "Orca refused to start beside another Orca: $(head -n 1 "$out/orca.log")"
+        kill -0 "$orca_pid" 2>/dev/null ||
+            fail "Orca ended before it spoke: $(tail -n 3 "$out/orca.log")"
+        fail "Orca said nothing within ${kWait} s"
+    fi
     echo "Orca started: $(head -n 1 "$1")"
 }
 

@@ -1,15 +1,11 @@
 # Fails unless the desktop entry and the AppStream metainfo speak every language the program
 # does: the entry's GenericName, Comment and Keywords, the metainfo's summary, each paragraph
-# of its description, and its list of languages.
+# of its description and of its release notes, and its list of languages.
 #   cmake -DTS_FILES=quindle_de.ts;... -DDESKTOP=entry.desktop.in -DMETAINFO=file.xml.in -P this
 file(READ ${DESKTOP} desktop)
 file(READ ${METAINFO} metainfo)
 string(REGEX MATCHALL "<p>" paragraphs "${metainfo}")
 list(LENGTH paragraphs paragraph_count)
-# The release notes' paragraphs are not translated.
-string(REGEX MATCHALL "<release " releases "${metainfo}")
-list(LENGTH releases release_count)
-math(EXPR paragraph_count "${paragraph_count} - ${release_count}")
 set(missing)
 foreach(ts IN LISTS TS_FILES)
     string(REGEX REPLACE ".*quindle_(.+)\\.ts$" "\\1" language "${ts}")

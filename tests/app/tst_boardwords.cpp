@@ -1,6 +1,7 @@
 // Tests the board and the game in words: squares, cells, moves of one turn with captures and
 // crowning, and whose turn it is.
 #include <QList>
+#include <QLocale>
 #include <QTest>
 
 #include "boardwords.h"
@@ -18,6 +19,7 @@ using Moves = QList<game::TMove>;
 class TestBoardWords : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void squareNames_data();
     void squareNames();
     void cellNames_data();
@@ -27,6 +29,11 @@ private slots:
     void selectionSentence();
     void turnAndResult();
 };
+
+// Lists are joined in the words of the texts' language, as the program sets it.
+void TestBoardWords::initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
 
 void TestBoardWords::squareNames_data() {
     QTest::addColumn<int>("square");
@@ -58,9 +65,8 @@ void TestBoardWords::cellNames_data() {
     QTest::newRow("black man") << board << 4 << 8 << false << false << "d8 black man";
     QTest::newRow("black king") << board << 6 << 8 << false << false << "f8 black king";
     QTest::newRow("empty") << board << 5 << 1 << false << false << "e1 empty";
-    QTest::newRow("light square") << board << 2 << 1 << false << false << "b1 light square";
-    QTest::newRow("light square top right")
-        << board << 7 << 8 << false << false << "g8 light square";
+    QTest::newRow("light square") << board << 2 << 1 << false << false << "b1 light";
+    QTest::newRow("light square top right") << board << 7 << 8 << false << false << "g8 light";
     QTest::newRow("selected") << board << 1 << 1 << true << false << "a1 white man, selected";
     QTest::newRow("move target") << board << 2 << 2 << false << true << "b2 empty, move target";
 }
@@ -81,20 +87,20 @@ void TestBoardWords::turnSentences_data() {
     QTest::addColumn<QString>("sentence");
     QTest::newRow("Black's step") << -1 << Moves{{24, 20, game::kStep}} << "Black: h6 to g5.";
     QTest::newRow("White's step") << 1 << Moves{{11, 15, game::kStep}} << "White: e3 to f4.";
-    QTest::newRow("a jump names the captured piece's square")
-        << 1 << Moves{{10, 19, game::kJump}} << "White: c3 takes d4.";
+    QTest::newRow("a jump names the captured piece's square and the landing")
+        << 1 << Moves{{10, 19, game::kJump}} << "White: c3 takes d4 to e5.";
     QTest::newRow("two jumps") << 1 << Moves{{10, 19, game::kJump}, {19, 28, game::kJump}}
-                               << "White: c3 takes d4, e5 takes f6.";
+                               << "White: c3 takes d4 to e5 and e5 takes f6 to g7.";
     QTest::newRow("two jumps, crowned")
         << 1 << Moves{{13, 22, game::kJump}, {22, 31, game::kCrowningJump}}
-        << "White: b4 takes c5, d6 takes e7, crowned.";
+        << "White: b4 takes c5 to d6 and d6 takes e7 to f8, crowned.";
     QTest::newRow("Black's jumps to the crowning row")
         << -1 << Moves{{18, 11, game::kJump}, {11, 4, game::kCrowningJump}}
-        << "Black: c5 takes d4, e3 takes f2, crowned.";
+        << "Black: c5 takes d4 to e3 and e3 takes f2 to g1, crowned.";
     QTest::newRow("a crowning step")
         << 1 << Moves{{28, 32, game::kCrowningStep}} << "White: g7 to h8, crowned.";
     QTest::newRow("a king's jump backwards")
-        << 1 << Moves{{19, 10, game::kJump}} << "White: e5 takes d4.";
+        << 1 << Moves{{19, 10, game::kJump}} << "White: e5 takes d4 to c3.";
 }
 
 void TestBoardWords::turnSentences() {
@@ -105,7 +111,7 @@ void TestBoardWords::turnSentences() {
 }
 
 void TestBoardWords::selectionSentence() {
-    QCOMPARE(BoardWords::selectionSentence(11, {14, 15}), "e3 selected, can move to d4, f4.");
+    QCOMPARE(BoardWords::selectionSentence(11, {14, 15}), "e3 selected, can move to d4 or f4.");
     QCOMPARE(BoardWords::selectionSentence(9, {13}), "a3 selected, can move to b4.");
 }
 

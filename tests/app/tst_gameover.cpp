@@ -1,9 +1,11 @@
 // Tests the game-over question: its text and buttons; the game asks it once in the release that
 // ends the game; it has the keyboard when it shows; Esc and close requests leave it open, Yes
-// starts a new game, No ends the application; and the menu works while it is open.
+// starts a new game, No ends the application; the menu works while it is open; a key held from
+// before it showed answers nothing; and the main window taken while it waits keeps it open.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -12,6 +14,7 @@
 #include "boardview.h"
 #include "gamecontroller.h"
 #include "mainwindow.h"
+#include "notifier.h"
 #include "oracle/rules.h"
 #include "preferences.h"
 
@@ -130,6 +133,9 @@ private slots:
     void newGameWhileQuestionOpen_data();
     void newGameWhileQuestionOpen();
     void exitWhileQuestionOpen();
+    void mainWindowActivatedWhileAsked();
+    void keysFromBeforeDoNotAnswer_data();
+    void keysFromBeforeDoNotAnswer();
 };
 
 void TestGameOver::initTestCase() {
@@ -352,6 +358,77 @@ void TestGameOver::exitWhileQuestionOpen() {
     QCOMPARE(appfixture::gameController().result(), game::kWhiteWins);
     QCOMPARE(appfixture::gameController().board()[21], 1);
     QVERIFY(appfixture::visibleMessageBox() == nullptr);
+}
+
+// The main window taking the keyboard while the question waits (a click on it) keeps the
+// question open and tells a screen reader that it waits.
+void TestGameOver::mainWindowActivatedWhileAsked() {
+    QStringList told;
+    auto* notifier = appfixture::child<Notifier>(appfixture::mainWindow(), "notifier");
+    const QMetaObject::Connection listening = QObject::connect(
+        notifier, &Notifier::told, [&told](const QString& message) { told.append(message); });
+    bool stillOpen = false;
+    appfixture::whenMessageBoxShows([&](QMessageBox* box) {
+        if (QTest::qWaitForWindowActive(box)) {
+            told.clear();
+            appfixture::mainWindow().activateWindow();
+            stillOpen = QTest::qWaitFor([&told] { return !told.isEmpty(); }) && box->isVisible();
+        }
+        box->button(QMessageBox::Yes)->click();
+    });
+    endTheGame(Ending::PersonTakesTheLastMan);
+    QObject::disconnect(listening);
+    QVERIFY(stillOpen);
+    QCOMPARE(told.value(0), "The Game over question waits: White wins. Play again?");
+}
+
+void TestGameOver::keysFromBeforeDoNotAnswer_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("N") << int(Qt::Key_N);
+    QTest::newRow("Y") << int(Qt::Key_Y);
+}
+
+// A key held down from before the question showed reaches it as auto-repeated presses and a
+// last release: none of them answers it. The next whole press of the key does, the default
+// still No.
+void TestGameOver::keysFromBeforeDoNotAnswer() {
+    QFETCH(int, key);
+    bool active = false;
+    bool openAfterHeld = false;
+    bool defaultIsNo = false;
+    appfixture::activateMain();
+    appfixture::whenMessageBoxShows([&](QMessageBox* box) {
+        active = QTest::qWaitForWindowActive(box);
+        QWidget* keys = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : box;
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
+                             : key == Qt::Key_N   ? QStringLiteral("n")
+                             : key == Qt::Key_Y   ? QStringLiteral("y")
+                                                  : QStringLiteral("\r");
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+            QApplication::sendEvent(keys, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text, true);
+            QApplication::sendEvent(keys, &release);
+        }
+        QKeyEvent lastRelease(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(keys, &lastRelease);
+        // Y and N would click their button after a short animation.
+        QTest::qWait(300);
+        openAfterHeld = box->isVisible() && !appfixture::gameController().isQuitting();
+        defaultIsNo =
+            static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::No);
+        QTest::keyClick(keys, key == Qt::Key_Y ? Qt::Key_N : Qt::Key(key));
+        if (!QTest::qWaitFor([box] { return !box->isVisible(); }))
+            box->button(QMessageBox::No)->click();
+    });
+    endTheGame(Ending::PersonTakesTheLastMan);
+    QVERIFY(active);
+    QVERIFY(openAfterHeld);
+    QVERIFY(defaultIsNo);
+    QVERIFY(appfixture::gameController().isQuitting());
 }
 
 QTEST_MAIN(TestGameOver)

@@ -20,6 +20,7 @@
 #include "notifier.h"
 #include "oracle/rules.h"
 #include "pixelcanvas.h"
+#include "positionreport.h"
 #include "preferencesdialog.h"
 
 using appfixture::boardView;
@@ -124,6 +125,9 @@ private slots:
     void movesAreTold_data();
     void movesAreTold();
     void gameOverToldBeforeQuestion();
+    void keysAreTold_data();
+    void keysAreTold();
+    void preferencesTellPlayers();
     void notifierDrawsNothing();
 
 private:
@@ -421,7 +425,7 @@ void TestKeyboard::cellNames_data() {
     QTest::addColumn<QString>("name");
     const QString start = "wwww wwww wwww .... .... bbbb bbbb bbbb";
     QTest::newRow("a1, bottom left") << start << QPoint(1, 1) << "a1 white man";
-    QTest::newRow("b1") << start << QPoint(2, 1) << "b1 light square";
+    QTest::newRow("b1") << start << QPoint(2, 1) << "b1 light";
     QTest::newRow("d4") << start << QPoint(4, 4) << "d4 empty";
     QTest::newRow("h8, top right") << start << QPoint(8, 8) << "h8 black man";
     QTest::newRow("a7") << start << QPoint(1, 7) << "a7 black man";
@@ -463,7 +467,7 @@ void TestKeyboard::focusedCell() {
     QAccessibleInterface* focused =
         QAccessible::queryAccessibleInterface(&boardView())->focusChild();
     QVERIFY(focused != nullptr);
-    QCOMPARE(focused->text(QAccessible::Name), "e4 light square");
+    QCOMPARE(focused->text(QAccessible::Name), "e4 light");
     QCOMPARE(accessibleTable()->cellAt(4, 4), focused);
     QVERIFY(focused->state().focused);
     QVERIFY(!accessibleTable()->cellAt(5, 4)->state().focused);
@@ -490,21 +494,22 @@ void TestKeyboard::movesAreTold_data() {
     const QString start = "wwww wwww wwww .... .... bbbb bbbb bbbb";
     QTest::newRow("a person's step")
         << 0 << 0 << start << 1 << QList<QPoint>{{5, 3}, {6, 4}}
-        << QStringList{"e3 selected, can move to d4, f4.", "White: e3 to f4. Black to move."};
+        << QStringList{"e3 selected, can move to d4 or f4.", "White: e3 to f4. Black to move."};
     QTest::newRow("a person's jumps, one at a time")
         << 0 << 0 << ".... .... .w.. .b.. .... ..b. b... ...." << 1
         << QList<QPoint>{{3, 3}, {5, 5}, {5, 5}, {7, 7}}
-        << QStringList{"c3 selected, can move to e5.", "White: c3 takes d4. White to move.",
-                       "e5 selected, can move to g7.", "White: e5 takes f6. Black to move."};
+        << QStringList{"c3 selected, can move to e5.",
+                       "White: c3 takes d4 to e5. White must capture again with e5.",
+                       "e5 selected, can move to g7.", "White: e5 takes f6 to g7. Black to move."};
     // The release plays White's move and Black's capture, its only move: told as one message,
     // as a screen reader speaks only the last of messages that come close together.
     QTest::newRow("a person's step and the computer's forced reply, in one message")
         << 0 << 2 << "w... .... .w.. .... ..b. .... .... ...." << 1 << QList<QPoint>{{3, 3}, {4, 4}}
-        << QStringList{"c3 selected, can move to b4, d4.",
-                       "White: c3 to d4. Black: e5 takes d4. White to move."};
+        << QStringList{"c3 selected, can move to b4 or d4.",
+                       "White: c3 to d4. Black: e5 takes d4 to c3. White to move."};
     QTest::newRow("the computer's jumps to the crowning row")
         << 0 << 2 << "w... ..w. .... .w.. .b.. .... .... ...." << -1 << QList<QPoint>{{4, 4}}
-        << QStringList{"Black: c5 takes d4, e3 takes f2, crowned. White to move."};
+        << QStringList{"Black: c5 takes d4 to e3 and e3 takes f2 to g1, crowned. White to move."};
 }
 
 void TestKeyboard::movesAreTold() {
@@ -526,7 +531,8 @@ void TestKeyboard::movesAreTold() {
     QCOMPARE(theNotifier().message(), told.back());
 }
 
-// The game's last move is told before the question waits; the new game after its Yes.
+// The game's last move is told before the question waits, with why the game ended; the new
+// game after its Yes, with who plays it.
 void TestKeyboard::gameOverToldBeforeQuestion() {
     appfixture::setPosition(".... .... .w.. .b.. .... .... .... ....", 1);
     QStringList toldBefore;
@@ -539,10 +545,122 @@ void TestKeyboard::gameOverToldBeforeQuestion() {
     messages().clear();
     boardView().placeCursor(5, 5);
     sendKey(Qt::Key_Space);
-    QCOMPARE(toldBefore, QStringList{"White: c3 takes d4. White wins."});
-    QCOMPARE(messages(),
-             (QStringList{"White: c3 takes d4. White wins.", "New game. White to move."}));
+    QCOMPARE(toldBefore, QStringList{"White: c3 takes d4 to e5. Black has no pieces left."});
+    QCOMPARE(messages(), (QStringList{"White: c3 takes d4 to e5. Black has no pieces left.",
+                                      "New game. White: Human. Black: Computer - Normal. White "
+                                      "to move. F1 for the keys."}));
     QCOMPARE(boardView().accessibleDescription(), "White to move.");
+}
+
+void TestKeyboard::keysAreTold_data() {
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<QPoint>("from");
+    // Each a key with its modifiers, as in a QKeyCombination.
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QStringList>("told");
+    const QString start = "wwww wwww wwww .... .... bbbb bbbb bbbb";
+    const QString forced = "w... .... .w.. .b.. .... .... .... ...b";
+    const int keypad = Qt::KeypadModifier;
+    const int shift = Qt::ShiftModifier;
+    const QString moves =
+        "White to move. Can move: a3 to b4, c3 to b4 or d4, e3 to d4 or f4 and "
+        "g3 to f4 or h4.";
+    QTest::newRow("F1") << start << QPoint(5, 3) << QList<int>{Qt::Key_F1} << QPoint(5, 3)
+                        << QStringList{PositionReport::keysSentence()};
+    QTest::newRow("P") << forced << QPoint(5, 3) << QList<int>{Qt::Key_P} << QPoint(5, 3)
+                       << QStringList{"White, 2: men a1 and c3. Black, 2: men d4 and h8."};
+    QTest::newRow("N") << start << QPoint(5, 3) << QList<int>{Qt::Key_N} << QPoint(5, 3)
+                       << QStringList{"White 12; Black 12."};
+    QTest::newRow("M") << start << QPoint(5, 3) << QList<int>{Qt::Key_M} << QPoint(5, 3)
+                       << QStringList{moves};
+    QTest::newRow("M, a capture forced")
+        << forced << QPoint(5, 3) << QList<int>{Qt::Key_M} << QPoint(5, 3)
+        << QStringList{"White must capture: c3 takes d4 to e5."};
+    QTest::newRow("L after M") << start << QPoint(5, 3) << QList<int>{Qt::Key_M, Qt::Key_L}
+                               << QPoint(5, 3) << QStringList{moves, moves};
+    QTest::newRow("a square's name") << start << QPoint(5, 3) << QList<int>{Qt::Key_C, Qt::Key_6}
+                                     << QPoint(3, 6) << QStringList{};
+    QTest::newRow("a letter, then no digit")
+        << start << QPoint(5, 3) << QList<int>{Qt::Key_C, Qt::Key_Right, Qt::Key_6} << QPoint(6, 3)
+        << QStringList{};
+    QTest::newRow("keypad 9, up and right")
+        << start << QPoint(5, 3) << QList<int>{Qt::Key_9 | keypad} << QPoint(6, 4) << QStringList{};
+    QTest::newRow("keypad 7 without Num Lock, up and left")
+        << start << QPoint(5, 3) << QList<int>{Qt::Key_Home | keypad} << QPoint(4, 4)
+        << QStringList{};
+    QTest::newRow("keypad 3 and 1, down")
+        << start << QPoint(5, 3) << QList<int>{Qt::Key_3 | keypad, Qt::Key_End | keypad}
+        << QPoint(5, 1) << QStringList{};
+    QTest::newRow("Shift+Up, up and right")
+        << start << QPoint(5, 3) << QList<int>{Qt::Key_Up | shift} << QPoint(6, 4) << QStringList{};
+    QTest::newRow("Shift with the other arrows, round")
+        << start << QPoint(5, 3)
+        << QList<int>{Qt::Key_Right | shift, Qt::Key_Down | shift, Qt::Key_Left | shift}
+        << QPoint(4, 2) << QStringList{};
+    QTest::newRow("Shift+Right at the bottom edge")
+        << start << QPoint(3, 1) << QList<int>{Qt::Key_Right | shift} << QPoint(3, 1)
+        << QStringList{"Edge of the board."};
+    QTest::newRow("keypad 1 at the edge") << start << QPoint(1, 3) << QList<int>{Qt::Key_1 | keypad}
+                                          << QPoint(1, 3) << QStringList{"Edge of the board."};
+    QTest::newRow("Left at the edge") << start << QPoint(1, 3) << QList<int>{Qt::Key_Left}
+                                      << QPoint(1, 3) << QStringList{"Edge of the board."};
+    QTest::newRow("Space on a blocked man") << start << QPoint(5, 1) << QList<int>{Qt::Key_Space}
+                                            << QPoint(5, 1) << QStringList{"e1 is blocked."};
+    QTest::newRow("Space on an empty square") << start << QPoint(4, 4) << QList<int>{Qt::Key_Space}
+                                              << QPoint(4, 4) << QStringList{"d4 is empty."};
+    QTest::newRow("Space on a light square")
+        << start << QPoint(5, 4) << QList<int>{Qt::Key_Space} << QPoint(5, 4)
+        << QStringList{"e4 is a light square."};
+    QTest::newRow("Space on Black's man")
+        << start << QPoint(2, 6) << QList<int>{Qt::Key_Space} << QPoint(2, 6)
+        << QStringList{"b6 is Black's. White to move."};
+    QTest::newRow("Space where a capture is forced elsewhere")
+        << forced << QPoint(1, 1) << QList<int>{Qt::Key_Space} << QPoint(1, 1)
+        << QStringList{"a1 cannot move, as White must capture: c3 takes d4 to e5."};
+    QTest::newRow("Esc") << start << QPoint(5, 3) << QList<int>{Qt::Key_Space, Qt::Key_Escape}
+                         << QPoint(5, 3)
+                         << QStringList{"e3 selected, can move to d4 or f4.", "Selection dropped."};
+    QTest::newRow("Space off the targets")
+        << start << QPoint(5, 3) << QList<int>{Qt::Key_Space, Qt::Key_Up, Qt::Key_Space}
+        << QPoint(5, 4)
+        << QStringList{"e3 selected, can move to d4 or f4.",
+                       "e3 cannot move to e4. Selection dropped."};
+    QTest::newRow("Space on the selected piece")
+        << start << QPoint(5, 3) << QList<int>{Qt::Key_Space, Qt::Key_Space} << QPoint(5, 3)
+        << QStringList{"e3 selected, can move to d4 or f4.", "Selection dropped."};
+}
+
+// What each of the board's keys tells, and where it leaves the cursor.
+void TestKeyboard::keysAreTold() {
+    QFETCH(QString, position);
+    QFETCH(QPoint, from);
+    QFETCH(QList<int>, keys);
+    QFETCH(QPoint, to);
+    QFETCH(QStringList, told);
+    appfixture::setPosition(position.toStdString(), 1);
+    boardView().placeCursor(from.x(), from.y());
+    messages().clear();
+    for (const int key : keys) {
+        sendKey(Qt::Key(key & ~Qt::KeyboardModifierMask),
+                Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+    }
+    QCOMPARE(boardView().cursor(), to);
+    // Keys in quick succession count as held: the edge is told once the cursor rests.
+    QTRY_COMPARE(messages(), told);
+}
+
+// After the Preferences' OK the new players are told; after Cancel nothing.
+void TestKeyboard::preferencesTellPlayers() {
+    for (const bool ok : {false, true}) {
+        messages().clear();
+        QDialog* dialog = &appfixture::preferencesDialog();
+        appfixture::whenShown(dialog, [dialog, ok] { ok ? dialog->accept() : dialog->reject(); });
+        appfixture::menuAction("actionPreferences")->trigger();
+        QCOMPARE(messages(),
+                 ok ? QStringList{"White: Human. Black: Computer - Normal."} : QStringList{});
+        QTRY_VERIFY(boardHasFocus());
+    }
 }
 
 void TestKeyboard::notifierDrawsNothing() {

@@ -331,7 +331,7 @@ void TestTranslations::chosenLanguage_data() {
     QTest::newRow("en-US before de") << QStringList{"en-US", "de-DE"} << QString() << english;
     QTest::newRow("en-GB before de") << QStringList{"en-GB", "de"} << QString() << english;
     QTest::newRow("fi untranslated, then it") << QStringList{"fi-FI", "it-IT"} << "it"
-                                              << "Partita finita";
+                                              << "Partita terminata";
     QTest::newRow("unknown name, then pl") << QStringList{"xx-YY", "pl-PL"} << "pl"
                                            << "Koniec gry";
     QTest::newRow("fr before de") << QStringList{"fr", "de"} << "fr"

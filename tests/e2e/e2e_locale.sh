@@ -15,7 +15,7 @@ readonly quindle=$1 out=$2
 readonly ratio=1
 
 readonly kLocale=de_DE.UTF-8
-readonly kPreferences=Einstellungen kAbout="Über"
+readonly kPreferences=Einstellungen kAbout="Über Quindle"
 readonly kNoPopupSeconds=1 # how long a menu that must not open is waited for
 
 prepare Xvfb openbox xdotool xwininfo xprop import compare localedef locale
@@ -110,7 +110,7 @@ import -window root "$out/de-preferences.png"
 xdotool key Escape
 wait_window_gone "$kPreferences"
 
-step "Hilfe > Über... by Alt+H, Return; Return on OK closes it"
+step "Hilfe > Über Quindle... by Alt+H, Return; Return on OK closes it"
 open_menu h de-help
 xdotool key Return
 wait_window "$kAbout"

@@ -172,6 +172,26 @@ expect_box_focused() {
     box_x=$geo_x box_y=$geo_y box_w=$geo_w box_h=$geo_h
 }
 
+# Waits until the window manager stacks the "Game over" box $box over the main window $main.
+expect_box_over_main() {
+    local order id at=0 main_at=0 box_at=0
+    start_clock
+    while in_time; do
+        order=$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*')
+        at=0 main_at=0 box_at=0
+        for id in $order; do
+            at=$((at + 1))
+            ((id == main)) && main_at=$at
+            ((id == box)) && box_at=$at
+        done
+        ((main_at > 0 && box_at > main_at)) && return
+        sleep 0.1
+    done
+    import -window root "$out/box-under-main.png"
+    fail "the \"Game over\" box is not over the main window (stacking from the bottom:" \
+        "${order//$'\n'/ }, main $(printf '0x%x' "$main"), box $(printf '0x%x' "$box"))"
+}
+
 # Waits for the new game after Yes: White's opening move on the board.
 expect_new_game() {
     wait_window_gone "Game over"
@@ -331,6 +351,11 @@ scenario_openbox_game_no() {
     expect_one_step "$kStart" "$cells" w
     [[ -n $(visible_windows "Game over") ]] || fail "the \"Game over\" box went away on F2"
     expect_focus "$box" "after F2 in the box"
+    step "a click on the main window, which Openbox raises, leaves the box over it"
+    click_margin
+    expect_box_over_main
+    xdotool windowactivate --sync "$box"
+    expect_focus "$box" "after the box was activated again"
     xdotool key Return
     expect_exit "Return in the question (No is its default button)"
 }
