@@ -326,15 +326,23 @@ click_margin() {
 # The client area of a dialog $2 x $3 pixels large that screenshot $1 shows over main-only.png:
 # the box of the changed pixels, leaving out the main window's title bar (greyed when it loses
 # the focus), less the border that Qt's decorations draw around it (as wide at the bottom as
-# at the sides); sets dialog_x, dialog_y.
+# at the sides); sets dialog_x, dialog_y. A compositor that shows the dialog late (nested
+# mutter) may show it part drawn at first: the screenshot is then taken again until the whole
+# dialog shows.
 dialog_client() {
     local box w h x y border
-    box=$(convert "$out/main-only.png" "$out/$1" -compose difference -composite -threshold 2% \
-        -fill black -draw "rectangle $((board_x - 10)),$((board_y - 60)) $((board_x + 410)),$((board_y - 22))" \
-        -format '%@' info:)
-    IFS='x+' read -r w h x y <<<"$box"
-    border=$(((w - $2) / 2))
-    ((border >= 0 && h >= $3)) || fail "the changed box $box is no dialog of $2 x $3"
+    start_clock
+    while :; do
+        box=$(convert "$out/main-only.png" "$out/$1" -compose difference -composite -threshold 2% \
+            -fill black -draw "rectangle $((board_x - 10)),$((board_y - 60)) $((board_x + 410)),$((board_y - 22))" \
+            -format '%@' info:)
+        IFS='x+' read -r w h x y <<<"$box"
+        border=$(((w - $2) / 2))
+        ((border >= 0 && h >= $3)) && break
+        in_time || fail "the changed box $box is no dialog of $2 x $3"
+        sleep 0.2
+        import -window root "$out/$1"
+    done
     dialog_x=$((x + border))
     dialog_y=$((y + h - border - $3))
 }
