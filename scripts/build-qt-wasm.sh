@@ -19,55 +19,23 @@ case ${1:-} in
 esac
 
 scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+script_argument=${1:-}
+# shellcheck source=scripts/qt-from-debian.sh
+source "$scripts/qt-from-debian.sh"
 patches=("$scripts"/qt-wasm-*.patch)
-debian_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
-qt_version=${debian_version%%+*}
-# The recipe: this script without its comments and blank lines, and the patches' changes
-# without their descriptions, which change nothing made.
-recipe=$({
-    grep -Ev '^[[:space:]]*(#|$)' "${BASH_SOURCE[0]}"
+# The recipe: this script and what it shares with the other Qt builds without their comments
+# and blank lines, and the patches' changes without their descriptions, which change nothing
+# made.
+qt_prefix wasm < <({
+    cat "${BASH_SOURCE[0]}" "$scripts/qt-from-debian.sh" | grep -Ev '^[[:space:]]*(#|$)'
     for patch in "${patches[@]}"; do sed -n '/^--- /,$p' "$patch"; done
-} | sha256sum | cut -c1-12)
-cache=${QUINDLE_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quindle}
-prefix=$cache/qt-$qt_version-wasm-$recipe
-if [[ ${1:-} == --prefix ]]; then
-    echo "$prefix"
-    exit 0
-fi
-
-mkdir -p "$cache"
-# One build at a time per folder: a second caller waits for the first and then reuses it.
-exec 9>"$prefix.lock"
-flock 9
-if [[ -e $prefix/.complete ]]; then
-    echo "$prefix"
-    exit 0
-fi
-
-work=$prefix.work
-rm -rf "$work" "$prefix"
-mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts"
-started=$SECONDS
+})
+qt_lock_or_done
 trap 'echo "Qt for the browser not made; its logs: $work" >&2; tail -n 20 "$work"/*.log >&2' ERR
-
-# Debian's source package, through apt with a sources list and state of its own: the system's
-# lists stay as they are.
-cat >"$work/apt/sources.list" <<EOF
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] ${QUINDLE_DEBIAN_MIRROR:-http://deb.debian.org/debian} bookworm main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] ${QUINDLE_DEBIAN_SECURITY:-http://deb.debian.org/debian-security} bookworm-security main
-EOF
-apt_options=(-o "Dir::Etc::sourcelist=$work/apt/sources.list"
-    -o "Dir::Etc::sourceparts=$work/apt/parts" -o "Dir::State::Lists=$work/apt/lists"
-    -o "Dir::Cache=$work/apt/cache" -o APT::Sandbox::User=root)
-apt-get -qq "${apt_options[@]}" update
-(cd "$work" && apt-get -qq "${apt_options[@]}" source --download-only "qt6-base=$debian_version")
-# No signature check here: apt has checked every file against the archive's signed index
-# (the .dsc's own signature would need the keyring of Debian's developers).
-dpkg-source --no-check -x "$work"/qt6-base_*.dsc "$work/src" >/dev/null 2>"$work/unpack.log"
+qt_fetch_sources
 for patch in "${patches[@]}"; do
     patch -d "$work/src" -p1 --quiet <"$patch"
 done
-fetched=$SECONDS
 
 # The Emscripten SDK as Qt's CMake files expect it: $EMSDK/.emscripten names the emscripten
 # tree below $EMSDK, which holds the compilers and emscripten's CMake files. The compilers are

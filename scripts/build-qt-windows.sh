@@ -15,51 +15,19 @@ case ${1:-} in
     *) echo "usage: scripts/build-qt-windows.sh [--prefix]" >&2 && exit 2 ;;
 esac
 
-debian_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
-qt_version=${debian_version%%+*}
-# The recipe: this script and the MinGW compilers' description it builds with (the game's
-# toolchain file includes it), without their comments and blank lines, which change nothing
-# made.
-toolchain=$(cd "$(dirname "${BASH_SOURCE[0]}")/../cmake" && pwd)/mingw-w64-compilers.cmake
-recipe=$(cat "${BASH_SOURCE[0]}" "$toolchain" | grep -Ev '^[[:space:]]*(#|$)' | sha256sum |
-    cut -c1-12)
-cache=${QUINDLE_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quindle}
-prefix=$cache/qt-$qt_version-mingw-$recipe
-if [[ ${1:-} == --prefix ]]; then
-    echo "$prefix"
-    exit 0
-fi
-
-mkdir -p "$cache"
-# One build at a time per folder: a second caller waits for the first and then reuses it.
-exec 9>"$prefix.lock"
-flock 9
-if [[ -e $prefix/.complete ]]; then
-    echo "$prefix"
-    exit 0
-fi
-
-work=$prefix.work
-rm -rf "$work" "$prefix"
-mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts"
-started=$SECONDS
+scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+script_argument=${1:-}
+# shellcheck source=scripts/qt-from-debian.sh
+source "$scripts/qt-from-debian.sh"
+# The recipe: this script, what it shares with the other Qt builds and the MinGW compilers'
+# description it builds with (the game's toolchain file includes it), without their comments
+# and blank lines, which change nothing made.
+toolchain=$scripts/../cmake/mingw-w64-compilers.cmake
+qt_prefix mingw < <(cat "${BASH_SOURCE[0]}" "$scripts/qt-from-debian.sh" "$toolchain" |
+    grep -Ev '^[[:space:]]*(#|$)')
+qt_lock_or_done
 trap 'echo "Qt for Windows not made; its logs: $work" >&2; tail -n 20 "$work"/*.log >&2' ERR
-
-# Debian's source package, through apt with a sources list and state of its own: the system's
-# lists stay as they are.
-cat >"$work/apt/sources.list" <<EOF
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] ${QUINDLE_DEBIAN_MIRROR:-http://deb.debian.org/debian} bookworm main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] ${QUINDLE_DEBIAN_SECURITY:-http://deb.debian.org/debian-security} bookworm-security main
-EOF
-apt_options=(-o "Dir::Etc::sourcelist=$work/apt/sources.list"
-    -o "Dir::Etc::sourceparts=$work/apt/parts" -o "Dir::State::Lists=$work/apt/lists"
-    -o "Dir::Cache=$work/apt/cache" -o APT::Sandbox::User=root)
-apt-get -qq "${apt_options[@]}" update
-(cd "$work" && apt-get -qq "${apt_options[@]}" source --download-only "qt6-base=$debian_version")
-# No signature check here: apt has checked every file against the archive's signed index
-# (the .dsc's own signature would need the keyring of Debian's developers).
-dpkg-source --no-check -x "$work"/qt6-base_*.dsc "$work/src" >/dev/null
-fetched=$SECONDS
+qt_fetch_sources
 
 # Core, Gui, Widgets and Test with the Windows and offscreen platforms, and the native style:
 # what the downloads ship and the tests load. Debian's own Qt gives the tools that run at build
