@@ -196,7 +196,9 @@ private slots:
 
 void TestDensity::initTestCase() {
     appfixture::mainWindow();
-    qInfo("device pixel ratio %g", appfixture::mainWindow().devicePixelRatioF());
+    qInfo("device pixel ratio %g, the board %d pixels down the window",
+          appfixture::mainWindow().devicePixelRatioF(),
+          appfixture::boardView().mapTo(&appfixture::mainWindow(), QPoint(0, 0)).y());
 }
 
 // Every test starts from a board drawn at its screen's ratio.
