@@ -130,9 +130,9 @@ std::int32_t BoardView::squareAt(const QMouseEvent& event) const {
     const qreal ratio = devicePixelRatioF();
     const QPointF origin = offset + pictureOrigin();
     // A platform reports whole device pixels; rounding takes back the division's error.
-    const auto inPicture = [this, ratio](qreal pointer, qreal origin) {
+    const auto inPicture = [this, ratio](qreal pointer, qreal from) {
         const int device = static_cast<int>(std::floor(pointer * ratio + 0.5)) -
-                           static_cast<int>(std::floor(origin * ratio + 0.5));
+                           static_cast<int>(std::floor(from * ratio + 0.5));
         return PixelCanvas::logicalPixelAt(device, scale_);
     };
     return boardgeometry::pointToSquare(width(), inPicture(event.scenePosition().x(), origin.x()),
