@@ -150,24 +150,43 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
     }
     // The picture is centred in the widget, whose size it normally has; its device pixels go
     // one to one onto the screen's.
-    const QSizeF size(picture_.width() / scale_, picture_.height() / scale_);
-    const QPointF origin((width() - size.width()) / 2, (height() - size.height()) / 2);
-    painter.drawImage(QRectF(origin, size), picture_);
+    painter.drawImage(QRectF(pictureOrigin(), pictureSize()), picture_);
 }
 
-// On a screen of high density the pointer lies between logical pixels (a device pixel's
-// position divided by the ratio), and it is on the logical pixel that holds it. Qt hands a
-// widget its position rounded to whole logical pixels; the position in the window keeps the
-// fraction. An event sent to the widget itself, not through its window, has only its own.
-QPointF BoardView::pointerPosition(const QMouseEvent& event) const {
-    const QPointF inWindow = event.scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
-    return inWindow.toPoint() == event.position().toPoint() ? inWindow : event.position();
+QSizeF BoardView::pictureSize() const {
+    return {picture_.width() / scale_, picture_.height() / scale_};
 }
 
+QPointF BoardView::pictureOrigin() const {
+    const QSizeF size = pictureSize();
+    return {(width() - size.width()) / 2, (height() - size.height()) / 2};
+}
+
+// On a screen of high density the pointer lies on a device pixel of the window (Qt gives its
+// position in the window divided by the ratio, and hands the widget that position rounded to
+// whole logical pixels). The painting puts the picture's origin on the nearest device pixel
+// of the window (a half to the next one), and the picture's logical pixels lie on the device
+// pixels that the drawing gave them: the pointer is on the logical pixel drawn under it. An
+// event sent to the widget itself, not through its window, has only its own position, whole
+// logical pixels.
 std::int32_t BoardView::squareAt(const QMouseEvent& event) const {
-    const QPointF p = pointerPosition(event);
-    return boardgeometry::pointToSquare(width(), static_cast<int>(std::floor(p.x())),
-                                        static_cast<int>(std::floor(p.y())));
+    const QPointF offset(mapTo(window(), QPoint(0, 0)));
+    const QPointF inWindow = event.scenePosition() - offset;
+    if (picture_.isNull() || inWindow.toPoint() != event.position().toPoint()) {
+        return boardgeometry::pointToSquare(width(),
+                                            static_cast<int>(std::floor(event.position().x())),
+                                            static_cast<int>(std::floor(event.position().y())));
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QPointF origin = offset + pictureOrigin();
+    // A platform reports whole device pixels; rounding takes back the division's error.
+    const auto inPicture = [this, ratio](qreal pointer, qreal from) {
+        const int device = static_cast<int>(std::floor(pointer * ratio + 0.5)) -
+                           static_cast<int>(std::floor(from * ratio + 0.5));
+        return PixelCanvas::logicalPixelAt(device, scale_);
+    };
+    return boardgeometry::pointToSquare(width(), inPicture(event.scenePosition().x(), origin.x()),
+                                        inPicture(event.scenePosition().y(), origin.y()));
 }
 
 // A press hides the keyboard cursor and takes it to the pressed square, where a screen reader

@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
+#include <QSizeF>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -81,7 +82,9 @@ private:
     void followDeviceRatio();
     void drawPicture();
     void redrawPicture();
-    [[nodiscard]] QPointF pointerPosition(const QMouseEvent& event) const;
+    // The picture's size and its top-left corner in the widget, in logical pixels.
+    [[nodiscard]] QSizeF pictureSize() const;
+    [[nodiscard]] QPointF pictureOrigin() const;
     [[nodiscard]] std::int32_t squareAt(const QMouseEvent& event) const;
     [[nodiscard]] std::int32_t cursorSquare() const;
     [[nodiscard]] bool moveCursorByKey(const QKeyEvent& event);

@@ -33,8 +33,18 @@ void PixelCanvas::setBrush(QRgb colour) {
     brushColour_ = colour;
 }
 
-int PixelCanvas::toDevice(int x) const {
-    return static_cast<int>(std::floor(x * scale_ + 0.5));
+int PixelCanvas::deviceEdge(int x, qreal scale) {
+    return static_cast<int>(std::floor(x * scale + 0.5));
+}
+
+// The quotient is the answer or next to it; the edges themselves decide.
+int PixelCanvas::logicalPixelAt(int device, qreal scale) {
+    int x = static_cast<int>(std::floor(device / scale));
+    while (deviceEdge(x + 1, scale) <= device)
+        ++x;
+    while (deviceEdge(x, scale) > device)
+        --x;
+    return x;
 }
 
 QRect PixelCanvas::deviceBox(const QRect& logical) const {

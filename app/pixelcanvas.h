@@ -32,7 +32,12 @@ public:
     [[nodiscard]] qreal scale() const { return scale_; }
     // The device pixel edge where the logical pixel edge x lies: x times the scale, rounded to
     // the nearest whole pixel (halves up).
-    [[nodiscard]] int toDevice(int x) const;
+    [[nodiscard]] int toDevice(int x) const { return deviceEdge(x, scale_); }
+    // The same edge at `scale` device pixels to a logical pixel.
+    [[nodiscard]] static int deviceEdge(int x, qreal scale);
+    // The logical pixel whose device pixels, drawn at `scale`, hold the device pixel `device`:
+    // the x with deviceEdge(x) <= device < deviceEdge(x + 1).
+    [[nodiscard]] static int logicalPixelAt(int device, qreal scale);
 
 private:
     bool drawShape(const QRect& box, bool ellipse);

@@ -39,6 +39,8 @@ private slots:
     void lineEndsBeforeItsSecondPoint_data();
     void lineEndsBeforeItsSecondPoint();
     void stateIsKeptBetweenCalls();
+    void logicalPixelHoldsDevicePixel_data();
+    void logicalPixelHoldsDevicePixel();
 };
 
 void TestCanvas::shapeCoversHalfOpenBox_data() {
@@ -168,6 +170,25 @@ void TestCanvas::stateIsKeptBetweenCalls() {
     sheet.line({0, 50}, {50, 50});
     QCOMPARE(sheet.at(10, 50), kPaper);
     QCOMPARE(sheet.changes, 2);
+}
+
+void TestCanvas::logicalPixelHoldsDevicePixel_data() {
+    QTest::addColumn<double>("scale");
+    for (const double scale : {1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+        QTest::addRow("%g", scale) << scale;
+}
+
+// Every device pixel, left of the picture too, lies between the device edges of the logical
+// pixel found for it.
+void TestCanvas::logicalPixelHoldsDevicePixel() {
+    QFETCH(double, scale);
+    for (int device = -100; device <= 1300; ++device) {
+        const int x = PixelCanvas::logicalPixelAt(device, scale);
+        if (PixelCanvas::deviceEdge(x, scale) > device ||
+            PixelCanvas::deviceEdge(x + 1, scale) <= device) {
+            QFAIL(qPrintable(QString("device pixel %1 at logical %2").arg(device).arg(x)));
+        }
+    }
 }
 
 QTEST_MAIN(TestCanvas)

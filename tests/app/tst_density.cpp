@@ -2,10 +2,13 @@
 // QT_SCALE_FACTOR of each run): at a ratio of 1 the board shows the pictures of tests/app/pictures
 // bit for bit; at 2 and 3 it draws the same pictures at device resolution, every line as wide in
 // proportion; at 1.25 and 1.5 every grid line is as wide and every square as large as the others; a
-// pointer on a device pixel counts as on the logical pixel that holds it; and the board makes its
+// pointer on a device pixel of the window counts as on the logical pixel the window shows there,
+// with the board under menu bars of several heights; and the board makes its
 // bitmap and draws it again when the window goes to a screen of another ratio.
 #include <QApplication>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,6 +25,7 @@
 #include "gamecontroller.h"
 #include "mainwindow.h"
 #include "oracle/rules.h"
+#include "pixelcanvas.h"
 
 namespace {
 
@@ -192,7 +196,9 @@ private slots:
 
 void TestDensity::initTestCase() {
     appfixture::mainWindow();
-    qInfo("device pixel ratio %g", appfixture::mainWindow().devicePixelRatioF());
+    qInfo("device pixel ratio %g, the board %d pixels down the window",
+          appfixture::mainWindow().devicePixelRatioF(),
+          appfixture::boardView().mapTo(&appfixture::mainWindow(), QPoint(0, 0)).y());
 }
 
 // Every test starts from a board drawn at its screen's ratio.
@@ -366,6 +372,9 @@ void TestDensity::fractionalRatioKeepsTheGridEven() {
 }
 
 void TestDensity::pointerOnDevicePixels_data() {
+    // The menu bar's height above the board: its own, and others that a desktop's menu font
+    // gives it, which put the board's top edge on a whole, a quarter or half a device pixel.
+    QTest::addColumn<int>("menuHeight");
     // The device pixel is the first one in the logical pixel (x, y), or, with a step of -1,
     // the one before it: the last of the logical pixel before.
     QTest::addColumn<int>("x");
@@ -373,28 +382,69 @@ void TestDensity::pointerOnDevicePixels_data() {
     QTest::addColumn<int>("y");
     QTest::addColumn<int>("stepY");
     QTest::addColumn<int>("square");
+    struct Case {
+        const char* name;
+        int x;
+        int stepX;
+        int y;
+        int stepY;
+        int square;
+    };
     const int none = game::kNoSquare;
-    // These rows go across row 1 (logical y 321 to 360): the margin, square 1, a light square,
-    // square 2.
-    QTest::newRow("last of the left margin") << 40 << -1 << 340 << 0 << none;
-    QTest::newRow("first of square 1") << 40 << 0 << 340 << 0 << 1;
-    QTest::newRow("last of square 1") << 80 << -1 << 340 << 0 << 1;
-    QTest::newRow("first of the light square right of 1") << 80 << 0 << 340 << 0 << none;
-    QTest::newRow("last of the light square left of 2") << 120 << -1 << 340 << 0 << none;
-    QTest::newRow("first of square 2") << 120 << 0 << 340 << 0 << 2;
-    // These go down where row 2 (logical y 281 to 320) meets row 1: column 1 (a light square over
-    // square 1) and column 2 (square 5 over a light square).
-    QTest::newRow("last of the light square over 1") << 60 << 0 << 321 << -1 << none;
-    QTest::newRow("first of square 1 from above") << 60 << 0 << 321 << 0 << 1;
-    QTest::newRow("last of square 5") << 100 << 0 << 321 << -1 << 5;
-    QTest::newRow("first of the light square under 5") << 100 << 0 << 321 << 0 << none;
+    const Case cases[] = {
+        // Across row 1 (logical y 321 to 360): the margin, square 1, a light square, square 2.
+        {"last of the left margin", 40, -1, 340, 0, none},
+        {"first of square 1", 40, 0, 340, 0, 1},
+        {"last of square 1", 80, -1, 340, 0, 1},
+        {"first of the light square right of 1", 80, 0, 340, 0, none},
+        {"last of the light square left of 2", 120, -1, 340, 0, none},
+        {"first of square 2", 120, 0, 340, 0, 2},
+        // Down where row 2 (logical y 281 to 320) meets row 1: column 1 (a light square over
+        // square 1) and column 2 (square 5 over a light square); down where the top margin
+        // meets row 8 (y 41 to 80), square 29, and where row 1 meets the bottom margin.
+        {"last of the light square over 1", 60, 0, 321, -1, none},
+        {"first of square 1 from above", 60, 0, 321, 0, 1},
+        {"last of square 5", 100, 0, 321, -1, 5},
+        {"first of the light square under 5", 100, 0, 321, 0, none},
+        {"last of the top margin", 100, 0, 41, -1, none},
+        {"first of square 29", 100, 0, 41, 0, 29},
+        {"last of square 1 above the margin", 60, 0, 361, -1, 1},
+        {"first of the bottom margin", 60, 0, 361, 0, none},
+    };
+    for (const int menuHeight : {0, 16, 17, 20}) {
+        for (const Case& c : cases) {
+            const QString menu = menuHeight == 0 ? QStringLiteral("its own menu bar")
+                                                 : QStringLiteral("menu bar %1").arg(menuHeight);
+            QTest::addRow("%s, %s", qPrintable(menu), c.name)
+                << menuHeight << c.x << c.stepX << c.y << c.stepY << c.square;
+        }
+    }
 }
 
-// A pointer reported in device pixels, as a platform reports it on a screen of high density:
-// the position in the window divided by the ratio, between logical pixels, handed on to the
-// board by the window as Qt hands it on. It is on the logical pixel that holds it (the
-// position rounded down, not to the nearest), at every ratio.
+namespace {
+
+// Returns the device pixel of the window where the window shows the board picture's top-left
+// pixel, found near its logical place times the ratio; (-1, -1) when the picture is not there.
+QPoint shownPictureAt(const QImage& window, const QImage& picture, QPointF near) {
+    const int left = static_cast<int>(std::floor(near.x()));
+    const int top = static_cast<int>(std::floor(near.y()));
+    for (int y = top - 1; y <= top + 1; ++y) {
+        for (int x = std::max(0, left - 1); x <= left + 1; ++x) {
+            if (window.copy(QRect(QPoint(x, y), picture.size())) == picture) return {x, y};
+        }
+    }
+    return {-1, -1};
+}
+
+}  // namespace
+
+// A pointer reported in device pixels of the window, as a platform reports it on a screen of
+// high density (the position in the window divided by the ratio), handed on to the board by
+// the window as Qt hands it on. The board sits under the menu bar, and the window shows its
+// picture from a device pixel that the painting rounds to; the pointer is on the logical
+// pixel that the window shows under it, down as well as across, at every ratio.
 void TestDensity::pointerOnDevicePixels() {
+    QFETCH(int, menuHeight);
     QFETCH(int, x);
     QFETCH(int, stepX);
     QFETCH(int, y);
@@ -402,14 +452,30 @@ void TestDensity::pointerOnDevicePixels() {
     QFETCH(int, square);
     MainWindow& window = appfixture::mainWindow();
     BoardView& view = appfixture::boardView();
+    QMenuBar* menuBar = window.menuBar();
+    const QSize windowSize = window.size();
+    const auto restore = qScopeGuard([&] {
+        menuBar->setMinimumHeight(0);
+        menuBar->setMaximumHeight(QWIDGETSIZE_MAX);
+        window.setFixedSize(windowSize);
+    });
+    if (menuHeight > 0) {
+        menuBar->setFixedHeight(menuHeight);
+        window.setFixedSize(kSize, kSize + menuHeight);
+        QTRY_COMPARE(view.mapTo(&window, QPoint(0, 0)), QPoint(0, menuHeight));
+    }
+    QCOMPARE(view.size(), QSize(kSize, kSize));
     const double ratio = screenRatio();
-    const auto device = [ratio](int logical, int step) {
-        return std::ceil(logical * ratio) + step;
+    const QPoint offset = view.mapTo(&window, QPoint(0, 0));
+    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = shownPictureAt(shown, deviceImage(), QPointF(offset) * ratio);
+    QVERIFY2(origin.x() >= 0, "the window does not show the board picture");
+    // The first device pixel of each logical pixel is where the drawing put it.
+    const auto device = [ratio](int from, int logical, int step) {
+        return from + PixelCanvas::deviceEdge(logical, ratio) + step;
     };
-    const QPointF onBoard(device(x, stepX) / ratio, device(y, stepY) / ratio);
-    QCOMPARE(std::floor(onBoard.x()), x + std::min(stepX, 0));
-    QCOMPARE(std::floor(onBoard.y()), y + std::min(stepY, 0));
-    const QPointF inWindow = QPointF(view.mapTo(&window, QPoint(0, 0))) + onBoard;
+    const QPointF inWindow(device(origin.x(), x, stepX) / ratio,
+                           device(origin.y(), y, stepY) / ratio);
     QSignalSpy moved(&view, &BoardView::moved);
     QMouseEvent move(QEvent::MouseMove, inWindow, window.mapToGlobal(inWindow), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
