@@ -39,9 +39,10 @@ QRadioButton* radioButton(RadioGroup* group, int index) {
 }
 
 // A dialog transient for the main window counts as active (QWindow::isActive) while the main
-// window has the focus: waits until the dialog is the application's active window itself.
-bool waitActive(QWidget* dialog) {
-    return QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+// window has the focus, and the main window while the dialog has it, even once the dialog has
+// closed: waits until `window` is the application's active window itself.
+bool waitActive(QWidget* window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 // When whileOpen runs its checks: once the dialog has the keyboard, as a person acts on it, or
@@ -55,6 +56,7 @@ enum class Acting { OnceActive, AsItShows };
 void whileOpen(QDialog* dialog, std::function<void()> inside, void (MainWindow::*open)(),
                Acting when = Acting::OnceActive) {
     activateMain();
+    QVERIFY(waitActive(&appfixture::mainWindow()));
     bool ran = false;
     appfixture::whenShown(dialog, [&] {
         if (when == Acting::OnceActive) waitActive(dialog);
@@ -254,7 +256,7 @@ void TestDialogs::preferencesFirstOpening() {
     QCOMPARE(shownAfterDown, 1);
     QCOMPARE(preferences::WhitePlayer, 1);
     QCOMPARE(preferences::BlackPlayer, 2);
-    QVERIFY(QTest::qWaitForWindowActive(&appfixture::mainWindow()));
+    QVERIFY(waitActive(&appfixture::mainWindow()));
     pressKey(Qt::Key_F2);
     QCOMPARE(appfixture::gameController().sideToMove(), -1);
     QVERIFY(appfixture::gameController().board() != oracle::StartBoard());
@@ -585,7 +587,7 @@ void TestDialogs::preferencesClosing() {
         },
         &MainWindow::showPreferences);
     // The keyboard is the main window's again, whichever way the dialog closed.
-    QVERIFY(QTest::qWaitForWindowActive(&appfixture::mainWindow()));
+    QVERIFY(waitActive(&appfixture::mainWindow()));
     QCOMPARE(openedWhite, 0);
     QCOMPARE(openedBlack, 2);
     QCOMPARE(preferences::WhitePlayer, levelWhite);
@@ -642,8 +644,8 @@ void TestDialogs::aboutKeys() {
     bool open = false;
     whileOpen((&appfixture::aboutDialog()),
               [&] {
-                  appfixture::aboutDialog().activateWindow();
-                  if (!waitActive(&appfixture::aboutDialog())) return;
+                  QCOMPARE(QApplication::activeWindow(),
+                           static_cast<QWidget*>(&appfixture::aboutDialog()));
                   QCOMPARE(QApplication::focusWidget(),
                            appfixture::child<QPushButton>(appfixture::aboutDialog(), "okButton"));
                   if (key == kCloseBox) {
@@ -657,7 +659,7 @@ void TestDialogs::aboutKeys() {
               },
               &MainWindow::showAbout);
     QCOMPARE(open, !closes);
-    QVERIFY(QTest::qWaitForWindowActive(&appfixture::mainWindow()));
+    QVERIFY(waitActive(&appfixture::mainWindow()));
 }
 
 void TestDialogs::aboutLabelsCentred() {
