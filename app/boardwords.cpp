@@ -139,10 +139,13 @@ QString BoardWords::newGameSentence() {
     return tr("New game.");
 }
 
-// The C locale, which has no words of its own, joins as English, the texts' language.
+// The texts' own English joins as they are written ("a, b and c"), whatever English locale
+// is the default (the United States' adds a comma before "and"); the C locale, which has no
+// words of its own, joins as that English too.
 QString BoardWords::allOf(const QStringList& items) {
     QLocale locale;
-    if (locale.language() == QLocale::C) locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    if (locale.language() == QLocale::C || locale.language() == QLocale::English)
+        locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
     return locale.createSeparatedList(items);
 }
 

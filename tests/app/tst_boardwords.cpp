@@ -28,6 +28,8 @@ private slots:
     void turnSentences();
     void selectionSentence();
     void turnAndResult();
+    void listsJoinInTheTextsLanguage_data();
+    void listsJoinInTheTextsLanguage();
 };
 
 // Lists are joined in the words of the texts' language, as the program sets it.
@@ -122,6 +124,30 @@ void TestBoardWords::turnAndResult() {
     QCOMPARE(BoardWords::resultSentence(game::kBlackWins), "Black wins.");
     QCOMPARE(BoardWords::resultSentence(game::kDraw), "Draw.");
     QCOMPARE(BoardWords::newGameSentence(), "New game.");
+}
+
+void TestBoardWords::listsJoinInTheTextsLanguage_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("joined");
+    QTest::newRow("C") << QLocale::c() << "a3, b4 and c5";
+    QTest::newRow("British English")
+        << QLocale(QLocale::English, QLocale::UnitedKingdom) << "a3, b4 and c5";
+    // Windows' and many a desktop's default: its own lists put a comma before "and".
+    QTest::newRow("American English")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << "a3, b4 and c5";
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "a3, b4 et c5";
+}
+
+// A list joins as the texts of the default locale's language are written: English ones as
+// the English texts are, in any English locale.
+void TestBoardWords::listsJoinInTheTextsLanguage() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, joined);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const QString list = BoardWords::allOf({"a3", "b4", "c5"});
+    QLocale::setDefault(before);
+    QCOMPARE(list, joined);
 }
 
 QTEST_APPLESS_MAIN(TestBoardWords)
