@@ -21,7 +21,7 @@ import subprocess
 import sys
 import time
 
-from board_reader import Failure, View, fail, keys, wait_for
+from board_reader import Failure, Transcript, View, fail, keys, wait_for
 
 WAIT = 15.0  # seconds for any one thing to be spoken
 QUIET = 0.5  # seconds without new speech that end a message
@@ -36,16 +36,8 @@ NEXT = re.compile(
 )
 
 
-class Speech:
+class Speech(Transcript):
     """The transcript, read as it grows: what has been heard since the last question."""
-
-    def __init__(self, path):
-        self.path = path
-        self.seen = 0
-
-    def _lines(self):
-        with open(self.path, encoding="utf-8") as file:
-            return [line.strip() for line in file if line.strip()]
 
     def until(self, what, heard_enough, limit=WAIT):
         """The speech since the last call, joined, once heard_enough(text) holds and the speech
@@ -53,7 +45,7 @@ class Speech:
         deadline = time.monotonic() + limit
         count, since = -1, time.monotonic()
         while True:
-            lines = self._lines()
+            lines = self.lines()
             if len(lines) != count:
                 count, since = len(lines), time.monotonic()
             text = " ".join(lines[self.seen :])
