@@ -11,6 +11,7 @@
 
 #include "freshkeys.h"
 #include "game.h"
+#include "notifier.h"
 #include "yesnobox.h"
 
 namespace {
@@ -88,6 +89,11 @@ bool GameOverBox::playAgain(std::int32_t result) {
     waiting_.append(&box);
     const bool yes = box.ask();
     waiting_.removeOne(&box);
+    // The owner has the keyboard again, with or without a window manager, and what is told
+    // next waits until it has.
+    if (notifier_ != nullptr) notifier_->holdUntilActive();
+    if (owner_ != nullptr && owner_->isVisible() && !owner_->isMinimized())
+        owner_->activateWindow();
     return yes;
 }
 
@@ -97,21 +103,19 @@ bool GameOverBox::playAgain(std::int32_t result) {
 // a main window counts: a dialog opened meanwhile stays over the box, and a menu opened stays
 // over everything.
 void GameOverBox::keepInView(YesNoBox& box) {
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &box,
-                     [this, &box](QWindow* now) {
-                         if (now == nullptr || now->type() != Qt::Window || !box.isVisible())
-                             return;
-                         QTimer::singleShot(0, &box, [this, &box] {
-                             if (!box.isVisible() || QApplication::activePopupWidget() != nullptr)
-                                 return;
-                             if (stacksWindows()) box.raise();
-                             //: Told to a screen reader when another window of the game takes the
-                             //: keyboard while the question at the end of a game waits; %1 is the
-                             //: question ("Draw. Play again?").
-                             if (teller_)
-                                 teller_(tr("The Game over question waits: %1").arg(box.text()));
-                         });
-                     });
+    QObject::connect(
+        qGuiApp, &QGuiApplication::focusWindowChanged, &box, [this, &box](QWindow* now) {
+            if (now == nullptr || now->type() != Qt::Window || !box.isVisible()) return;
+            QTimer::singleShot(0, &box, [this, &box] {
+                if (!box.isVisible() || QApplication::activePopupWidget() != nullptr) return;
+                if (stacksWindows()) box.raise();
+                if (notifier_ == nullptr) return;
+                //: Told to a screen reader when another window of the game takes the
+                //: keyboard while the question at the end of a game waits; %1 is the
+                //: question ("Draw. Play again?").
+                notifier_->tell(tr("The Game over question waits: %1").arg(box.text()));
+            });
+        });
 }
 
 void GameOverBox::abandon() {

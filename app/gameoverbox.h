@@ -2,7 +2,8 @@
 // default button. The box is made for each question and gone once it is answered. It takes
 // only keys pressed while it shows (FreshKeys), and while it waits no other window of the
 // program stays over it: when one is activated, the box is raised again, without taking the
-// keyboard from it, and a screen reader is told that the question waits.
+// keyboard from it, and a screen reader is told that the question waits. What is told after
+// the answer waits until the owner is active again.
 #pragma once
 
 #include <QCoreApplication>
@@ -10,10 +11,10 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <functional>
 
 #include "gameoverquestion.h"
 
+class Notifier;
 class YesNoBox;
 
 class GameOverBox final : public GameOverQuestion {
@@ -24,14 +25,11 @@ public:
     // its caption needs where Qt draws the title bar; elsewhere a box has no owner.
     explicit GameOverBox(QWidget* owner = nullptr);
 
-    // What a screen reader is to be told, such as that the question waits.
-    using Teller = std::function<void(const QString&)>;
-
     bool playAgain(std::int32_t result) override;
     void abandon() override;
 
-    // Tells through `teller` from now on.
-    void setTeller(Teller teller) { teller_ = std::move(teller); }
+    // Tells a screen reader through `notifier` from now on.
+    void setNotifier(Notifier* notifier) { notifier_ = notifier; }
 
 private:
     void keepInView(YesNoBox& box);
@@ -39,5 +37,5 @@ private:
     QPointer<QWidget> owner_;
     // The boxes waiting for their answers, the innermost last.
     QList<YesNoBox*> waiting_;
-    Teller teller_;
+    Notifier* notifier_ = nullptr;
 };

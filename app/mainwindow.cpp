@@ -46,7 +46,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(view, &BoardView::selectionDropping, narrator, &GameNarrator::noteSelectionDropping);
     connect(view, &BoardView::reportAsked, narrator, &GameNarrator::tellReport);
     connect(view, &BoardView::edgeReached, narrator, &GameNarrator::tellEdge);
-    question_->setTeller([this](const QString& message) { notifier_->tell(message); });
+    question_->setNotifier(notifier_);
     connect(game, &GameController::stateChanged, view, &BoardView::showState);
     connect(game, &GameController::inputAllowed, this, &MainWindow::allowInput);
     connect(game, &GameController::hoverChanged, this, &MainWindow::showHover);
@@ -92,12 +92,14 @@ void MainWindow::showAbout() {
 // that a window manager, or a compositor that places windows itself, keeps them over it. Once
 // a dialog has closed, by whatever way, this window has the keyboard again, with or without a
 // window manager (without one, X would leave the focus on the root window).
-// The board has the keyboard then, and a screen reader hears its square.
+// The board has the keyboard then, and a screen reader hears its square, and after it what
+// the dialog changed.
 int MainWindow::showDialog(QDialog* dialog) {
     dialog->winId();
     if (QWindow* owner = windowHandle()) dialog->windowHandle()->setTransientParent(owner);
     windowframes::centreOver(dialog, this);
     const int result = dialog->exec();
+    notifier_->holdUntilActive();
     focusBoard();
     if (isVisible() && !isMinimized()) activateWindow();
     return result;

@@ -90,6 +90,26 @@ bool boardHasFocus() {
     return QApplication::focusWidget() == &boardView() && boardView().isEnabled();
 }
 
+// Notes, for each message told while it lives, whether the main window was active then with
+// the keyboard on the board: a screen reader speaking the window's activation would cut short
+// a message told before it.
+class FocusAtTell {
+public:
+    FocusAtTell()
+        : watch_(QObject::connect(&theNotifier(), &Notifier::told, [this] {
+              onBoard_.append(appfixture::mainWindow().isActiveWindow() && boardHasFocus());
+          })) {}
+    FocusAtTell(const FocusAtTell&) = delete;
+    FocusAtTell& operator=(const FocusAtTell&) = delete;
+    ~FocusAtTell() { QObject::disconnect(watch_); }
+
+    [[nodiscard]] const QList<bool>& onBoard() const { return onBoard_; }
+
+private:
+    QList<bool> onBoard_;
+    QMetaObject::Connection watch_;
+};
+
 // Names what the board's focus comes back after.
 enum class After { ComputersReply, QuestionsYes, Preferences, About, NewGame };
 
@@ -543,12 +563,15 @@ void TestKeyboard::gameOverToldBeforeQuestion() {
     boardView().placeCursor(3, 3);
     sendKey(Qt::Key_Space);
     messages().clear();
+    const FocusAtTell focus;
     boardView().placeCursor(5, 5);
     sendKey(Qt::Key_Space);
     QCOMPARE(toldBefore, QStringList{"White: c3 takes d4 to e5. Black has no pieces left."});
-    QCOMPARE(messages(), (QStringList{"White: c3 takes d4 to e5. Black has no pieces left.",
-                                      "New game. White: Human. Black: Computer - Normal. White "
-                                      "to move. F1 for the keys."}));
+    // The new game is told once the main window is active again.
+    QTRY_COMPARE(messages(), (QStringList{"White: c3 takes d4 to e5. Black has no pieces left.",
+                                          "New game. White: Human. Black: Computer - Normal. White "
+                                          "to move. F1 for the keys."}));
+    QCOMPARE(focus.onBoard(), (QList<bool>{true, true}));
     QCOMPARE(boardView().accessibleDescription(), "White to move.");
 }
 
@@ -650,16 +673,25 @@ void TestKeyboard::keysAreTold() {
     QTRY_COMPARE(messages(), told);
 }
 
-// After the Preferences' OK the new players are told; after Cancel nothing.
+// After the Preferences' OK the new players are told, once the board has the keyboard again
+// (a screen reader's reading of the window's activation would cut short a message before it);
+// after Cancel nothing.
 void TestKeyboard::preferencesTellPlayers() {
     for (const bool ok : {false, true}) {
         messages().clear();
+        const FocusAtTell focus;
         QDialog* dialog = &appfixture::preferencesDialog();
         appfixture::whenShown(dialog, [dialog, ok] { ok ? dialog->accept() : dialog->reject(); });
         appfixture::menuAction("actionPreferences")->trigger();
-        QCOMPARE(messages(),
-                 ok ? QStringList{"White: Human. Black: Computer - Normal."} : QStringList{});
         QTRY_VERIFY(boardHasFocus());
+        if (ok) {
+            QTRY_COMPARE(messages(), QStringList{"White: Human. Black: Computer - Normal."});
+            QCOMPARE(focus.onBoard(), QList<bool>{true});
+        } else {
+            // Long enough for a message queued after the activation to arrive.
+            QTest::qWait(50);
+            QCOMPARE(messages(), QStringList{});
+        }
     }
 }
 
