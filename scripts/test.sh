@@ -10,8 +10,9 @@
 # tests), or a script, which `cmake --workflow --preset NAME` or the script reruns alone. They
 # run side by side, each with its output in a log that is shown when it ends: the whole
 # command fails when any part fails. The dev tree's build and tests are the longest chain and
-# keep the full JOBS; the sanitizer, Windows and browser trees and the packagers' builds run beside them
-# with half the jobs each, at a lower priority, taking the cores that the dev tree leaves idle.
+# keep the full JOBS; the sanitizer, Windows and browser trees and the packagers' builds run
+# beside them with half the jobs each (all of them on three cores or fewer), at a lower
+# priority, taking the cores that the dev tree leaves idle.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case ${1:-} in
@@ -19,7 +20,9 @@ case ${1:-} in
     *) echo "usage: scripts/test.sh [--quick]" >&2 && exit 2 ;;
 esac
 jobs=${JOBS:-$(nproc)}
-side_jobs=$(((jobs + 1) / 2))
+# Half the jobs for the parts beside the dev tree; all of them on a machine of three cores or
+# fewer, where half would leave a core idle once one part is left.
+side_jobs=$((jobs <= 3 ? jobs : (jobs + 1) / 2))
 
 logs=$(mktemp -d)
 declare -A part_of=()  # process id -> part
@@ -88,7 +91,7 @@ with_jobs() {
     CMAKE_BUILD_PARALLEL_LEVEL=$n CTEST_PARALLEL_LEVEL=$n JOBS=$n "$@"
 }
 
-# beside COMMAND...: runs COMMAND with half the jobs, at a lower priority.
+# beside COMMAND...: runs COMMAND with the side parts' jobs, at a lower priority.
 beside() { with_jobs "$side_jobs" nice -n 10 "$@"; }
 
 if [[ ${1:-} == --quick ]]; then
