@@ -39,9 +39,11 @@ done
 
 # The Emscripten SDK as Qt's CMake files expect it: $EMSDK/.emscripten names the emscripten
 # tree below $EMSDK, which holds the compilers and emscripten's CMake files. The compilers are
-# Debian's, told where Debian's Node modules (acorn) are: this machine's node may not look
-# there of itself. Debian's emscripten keeps its prebuilt system libraries in a frozen cache
-# of its own, so EM_CACHE stays unset.
+# Debian's, run by Debian's Python, which they are made for, whatever python3 comes first on
+# the PATH (a version manager's shim there costs each call as much again), and told where
+# Debian's Node modules (acorn) are: this machine's node may not look there of itself.
+# Debian's emscripten keeps its prebuilt system libraries in a frozen cache of its own, so
+# EM_CACHE stays unset.
 emsdk=$prefix/emsdk
 emroot=$emsdk/upstream/emscripten
 mkdir -p "$emroot"
@@ -51,9 +53,12 @@ for file in /usr/share/emscripten/*; do
     ln -s "$file" "$emroot/"
 done
 for tool in emcc em++ emar emranlib; do
-    # shellcheck disable=SC2016 # the wrapper expands NODE_PATH when it runs
-    printf '#!/bin/sh\nNODE_PATH=${NODE_PATH:-/usr/share/nodejs} exec /usr/bin/%s "$@"\n' \
-        "$tool" >"$emroot/$tool"
+    {
+        echo '#!/bin/sh'
+        # shellcheck disable=SC2016 # the wrapper expands NODE_PATH when it runs
+        echo 'export EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=${NODE_PATH:-/usr/share/nodejs}'
+        echo "exec /usr/bin/$tool \"\$@\""
+    } >"$emroot/$tool"
     chmod +x "$emroot/$tool"
 done
 export EMSDK=$emsdk PATH=$emroot:$PATH
@@ -61,16 +66,18 @@ unset EM_CACHE
 
 # Core, Gui and Widgets, static, with asyncify: a nested event loop (a dialog's exec) returns
 # to the browser while it waits. Debian's own Qt gives the tools that run at build time (moc,
-# rcc, uic). The bundled libraries stand in for the system's, which the browser lacks.
+# rcc, uic). The bundled libraries stand in for the system's, which the browser lacks. Left
+# out: the modules the game does not use and the Gui and Widgets parts it never uses
+# (qt_unused_features); the MIME database stays, as the browser's drag and drop needs it.
+unused=(sql network printsupport concurrent xml testlib jpeg gif "${qt_unused_features[@]}")
+unused=("${unused[@]/#/-DFEATURE_}")
 mkdir -p "$work/build"
 (cd "$work/build" && "$work/src/configure" -prefix "$prefix" -qt-host-path /usr \
     -platform wasm-emscripten -static -release -device-option QT_EMSCRIPTEN_ASYNCIFY=1 \
     -nomake examples -nomake tests \
     -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -no-zstd -no-icu -no-dbus \
     -- -Wno-dev -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF \
-    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_testlib=OFF \
-    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF) >"$work/configure.log" 2>&1
+    "${unused[@]/%/=OFF}") >"$work/configure.log" 2>&1
 configured=$SECONDS
 cmake --build "$work/build" -j "${JOBS:-$(nproc)}" >"$work/build.log" 2>&1
 cmake --install "$work/build" >/dev/null

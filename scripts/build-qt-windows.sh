@@ -34,16 +34,12 @@ qt_fetch_sources
 # time (moc, rcc, uic). The bundled libraries stand in for the system's, which Windows lacks.
 # Left out: OpenGL (the Qt OpenGL modules; the game paints with the raster engine), the
 # Direct2D platform plugin (a second copy of the Windows one; direct2d1_1 names it, while
-# direct2d stays, as Gui's DirectWrite font support is built only with it), and the Gui and
-# Widgets parts the game never uses (PDF, ODF and Markdown writers, animated images, the MIME
-# database, undo, and the file, font, colour and error dialogs, calendar, date editor, MDI
-# area, wizard and splash screen; the input dialog stays, as the native style includes it).
-# The tablet support needs wintab.h, which Debian's repack of the sources drops. The minimal
-# platform plugin (four files) is built whatever the options say.
-unused=(opengl direct2d1_1 pdf textodfwriter textmarkdownreader textmarkdownwriter movie
-    mimetype undocommand undostack undogroup undoview filedialog fontdialog colordialog
-    errormessage calendarwidget datetimeedit mdiarea wizard splashscreen tabletevent
-    dbus icu sql network printsupport concurrent xml jpeg gif)
+# direct2d stays, as Gui's DirectWrite font support is built only with it), the MIME database
+# and the Gui and Widgets parts the game never uses (qt_unused_features). The tablet support
+# needs wintab.h, which Debian's repack of the sources drops. The minimal platform plugin (four
+# files) is built whatever the options say.
+unused=(opengl direct2d1_1 mimetype tabletevent dbus icu sql network printsupport concurrent xml
+    jpeg gif "${qt_unused_features[@]}")
 unused=("${unused[@]/#/-DFEATURE_}")
 cmake -S "$work/src" -B "$work/build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \

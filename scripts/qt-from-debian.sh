@@ -4,6 +4,14 @@
 # the calling script reads.
 # shellcheck shell=bash disable=SC2034
 
+# The parts of Qt Gui and Widgets that the game never uses, as features to turn off: the PDF,
+# ODF and Markdown writers, animated images, undo, the graphics view, and the file, font,
+# colour and error dialogs, calendar, date editor, MDI area, wizard and splash screen (the
+# input dialog stays, as the native styles include it).
+qt_unused_features=(pdf textodfwriter textmarkdownreader textmarkdownwriter movie undocommand
+    undostack undogroup undoview graphicsview filedialog fontdialog colordialog errormessage
+    calendarwidget datetimeedit mdiarea wizard splashscreen)
+
 # qt_prefix KIND RECIPE: sets debian_version and qt_version (those of the installed
 # qt6-base-dev), cache and prefix, the folder Qt for KIND of that recipe (text read from
 # standard input, of which a hash names the folder) is kept in. With --prefix as the calling
