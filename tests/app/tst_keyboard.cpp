@@ -160,6 +160,10 @@ void TestKeyboard::initTestCase() {
 }
 
 void TestKeyboard::init() {
+    // What an earlier case's dialog left held, to be told once the main window was active
+    // again, is told before this case starts: its release is a posted event, which a case that
+    // ends once the board has the focus may leave unprocessed.
+    QCoreApplication::processEvents();
     appfixture::startGame(0, 2);
     appfixture::activateMain();
     boardView().setFocus();
