@@ -77,14 +77,12 @@ play_opening() {
 # ---------------------------------------------------------------- the menu and dialogs
 
 # Options > Preferences... by keyboard; checks that the dialog opens centred over the main
-# window showing levels $1 (White) and $2 (Black), then clicks on the items of levels $3 and
+# window, with the keyboard, showing levels $1 (White) and $2 (Black), then clicks on the items of levels $3 and
 # $4, waits for them to show as checked, and clicks on OK.
 set_players() {
     menu_keys o p
-    wait_window "Preferences"
-    expect_centred "$found" Preferences
-    [[ $(shown_levels) == "$1 $2" ]] ||
-        fail "Preferences opened showing the levels $(shown_levels), not $1 $2"
+    # A click before the dialog has the keyboard may reach it before it is ready for clicks.
+    expect_preferences "$1 $2"
     click_at "$(item_x "$kWhiteGroupX")" "$(item_y "$3")"
     click_at "$(item_x "$kBlackGroupX")" "$(item_y "$4")"
     start_clock
